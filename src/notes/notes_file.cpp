@@ -1,0 +1,340 @@
+#include "notes/notes_file.h"
+
+#include <cstring>
+#include <new>
+
+namespace pnb {
+
+const char* const kNotesFileName = "PnbNotes.dat";
+
+namespace {
+
+constexpr uint8_t kSignature[6] = {'Z', 'k', 'P', 'q', 0xB5, 0xE4};
+// The smallest possible note: every string empty.
+constexpr size_t kMinNoteSize = 86;
+// The smallest possible owner: empty name, id and date.
+constexpr size_t kMinOwnerSize = 16;
+
+// Reads fixed-width little-endian fields from a file image and stops for
+// good at the first field that runs past the end.
+class Reader {
+public:
+  explicit Reader(const std::string& bytes)
+      : p_(reinterpret_cast<const uint8_t*>(bytes.data())), size_(bytes.size()) {}
+
+  bool ok() const { return ok_; }
+  bool AtEnd() const { return pos_ >= size_; }
+  size_t Remaining() const { return size_ - pos_; }
+
+  void Bytes(void* out, size_t n) {
+    if (!Take(n)) {
+      std::memset(out, 0, n);
+      return;
+    }
+    std::memcpy(out, p_ + pos_ - n, n);
+  }
+  uint8_t U8() {
+    uint8_t v = 0;
+    Bytes(&v, 1);
+    return v;
+  }
+  uint16_t U16() {
+    uint8_t b[2];
+    Bytes(b, 2);
+    return static_cast<uint16_t>(b[0] | b[1] << 8);
+  }
+  int32_t I32() {
+    uint8_t b[4];
+    Bytes(b, 4);
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                static_cast<uint32_t>(b[2]) << 16 |
+                                static_cast<uint32_t>(b[3]) << 24);
+  }
+  double F64() {
+    uint8_t b[8];
+    Bytes(b, 8);
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = bits << 8 | b[i];
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+  }
+  // A counted string: int32 length, then that many bytes (none for <= 0).
+  std::string Counted() {
+    const int32_t len = I32();
+    if (!ok_ || len <= 0) return {};
+    if (!Take(static_cast<size_t>(len))) return {};
+    return std::string(reinterpret_cast<const char*>(p_ + pos_ - len), static_cast<size_t>(len));
+  }
+
+private:
+  bool Take(size_t n) {
+    if (!ok_ || n > size_ - pos_) {
+      ok_ = false;
+      pos_ = size_;
+      return false;
+    }
+    pos_ += n;
+    return true;
+  }
+
+  const uint8_t* p_;
+  size_t size_;
+  size_t pos_ = 0;
+  bool ok_ = true;
+};
+
+class Writer {
+public:
+  explicit Writer(std::string& out) : out_(out) {}
+  void Bytes(const void* p, size_t n) { out_.append(static_cast<const char*>(p), n); }
+  void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
+  void U16(uint16_t v) {
+    U8(static_cast<uint8_t>(v));
+    U8(static_cast<uint8_t>(v >> 8));
+  }
+  void I32(int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(u >> (8 * i)));
+  }
+  void F64(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    for (int i = 0; i < 8; ++i) U8(static_cast<uint8_t>(bits >> (8 * i)));
+  }
+  void Counted(const std::string& s) {
+    I32(static_cast<int32_t>(s.size()));
+    Bytes(s.data(), s.size());
+  }
+
+private:
+  std::string& out_;
+};
+
+void ReadHeader(Reader& in, FileHeader& h) {
+  in.Bytes(h.signature, 6);
+  h.spare = in.U8();
+  h.major = in.I32();
+  h.minor = in.I32();
+  h.release = in.I32();
+  h.lastAccess = in.F64();
+  h.knownCount = in.I32();
+}
+
+bool HasSignature(const FileHeader& h) {
+  return std::memcmp(h.signature, kSignature, sizeof kSignature) == 0;
+}
+
+tPnbNote ReadNote(Reader& in) {
+  tPnbNote n;
+  n.ownerId = in.I32();
+  n.state = in.U8();
+  n.purgeDate = in.F64();
+  n.dueDate = in.F64();
+  n.kind = static_cast<uint8_t>(in.I32() & 0xFF);
+  n.period = in.U16();
+  n.fromStart = in.U8();
+  uint8_t title[31];
+  in.Bytes(title, sizeof title);
+  const size_t len = title[0] > kMaxTitleLength ? kMaxTitleLength : title[0];
+  n.title.assign(reinterpret_cast<const char*>(title + 1), len);
+  n.text = in.Counted();
+  n.mailEnabled = in.U8();
+  n.mailPrepareOnly = in.U8();
+  n.mailConfirm = in.U8();
+  n.mailSender = in.Counted();
+  n.mailTo = in.Counted();
+  n.mailCc = in.Counted();
+  n.mailBcc = in.Counted();
+  n.mailAttach = in.Counted();
+  return n;
+}
+
+void WriteNote(Writer& out, const tPnbNote& n) {
+  out.I32(n.ownerId);
+  out.U8(n.state);
+  out.F64(n.purgeDate);
+  out.F64(n.dueDate);
+  out.I32(n.kind);
+  out.U16(n.period);
+  out.U8(n.fromStart);
+  uint8_t title[31] = {};
+  const size_t len = n.title.size() > kMaxTitleLength ? kMaxTitleLength : n.title.size();
+  title[0] = static_cast<uint8_t>(len);
+  std::memcpy(title + 1, n.title.data(), len);
+  out.Bytes(title, sizeof title);
+  out.Counted(n.text);
+  out.U8(n.mailEnabled);
+  out.U8(n.mailPrepareOnly);
+  out.U8(n.mailConfirm);
+  out.Counted(n.mailSender);
+  out.Counted(n.mailTo);
+  out.Counted(n.mailCc);
+  out.Counted(n.mailBcc);
+  out.Counted(n.mailAttach);
+}
+
+int32_t ParseInto(const std::string& bytes, const ProgramVersion& program, FileHeader& header,
+                  NotesModel& model) {
+  Reader in(bytes);
+  ReadHeader(in, header);
+  if (!in.ok()) return HasSignature(header) ? kReadWriteError : kBadSignature;
+  if (!HasSignature(header)) return kBadSignature;
+  if (header.major < program.major ||
+      (header.major == program.major && header.minor < program.minor))
+    return kOlderVersion;
+
+  // A count beyond what the rest of the file could hold is damage, not a
+  // reason to allocate.
+  if (header.knownCount < 0 ||
+      static_cast<size_t>(header.knownCount) > in.Remaining() / kMinOwnerSize)
+    return kReadWriteError;
+  model.KnownApps.reserve(static_cast<size_t>(header.knownCount));
+  for (int32_t i = 0; i < header.knownCount; ++i) {
+    tNotesOwner owner;
+    owner.name = in.Counted();
+    owner.id = in.I32();
+    owner.lastShown = in.F64();
+    if (!in.ok()) return kReadWriteError;
+    model.KnownApps.push_back(std::move(owner));
+  }
+
+  model.NoteList.reserve(in.Remaining() / kMinNoteSize);
+  while (!in.AtEnd()) {
+    tPnbNote note = ReadNote(in);
+    if (!in.ok()) return kReadWriteError;
+    model.NoteList.push_back(std::move(note));
+  }
+  return static_cast<int32_t>(model.NoteList.size());
+}
+
+}  // namespace
+
+int32_t ParseNotesFile(const std::string& bytes, const ProgramVersion& program,
+                       FileHeader& header, NotesModel& model) {
+  model.NoteList.clear();
+  model.KnownApps.clear();
+  int32_t code;
+  try {
+    code = ParseInto(bytes, program, header, model);
+  } catch (const std::bad_alloc&) {
+    code = kOtherError;
+  }
+  if (code < 0) {
+    model.NoteList.clear();
+    model.NoteList.shrink_to_fit();
+    model.KnownApps.clear();
+  }
+  return code;
+}
+
+std::string SerializeNotesFile(const FileHeader& header, const NotesModel& model,
+                               DateValue today) {
+  std::string bytes;
+  size_t estimate = kHeaderSize + model.KnownApps.size() * kMinOwnerSize;
+  for (const tPnbNote& n : model.NoteList)
+    estimate += kMinNoteSize + n.text.size() + n.mailSender.size() + n.mailTo.size() +
+                n.mailCc.size() + n.mailBcc.size() + n.mailAttach.size();
+  bytes.reserve(estimate);
+
+  Writer out(bytes);
+  out.Bytes(header.signature, 6);
+  out.U8(header.spare);
+  out.I32(header.major);
+  out.I32(header.minor);
+  out.I32(header.release);
+  out.F64(header.lastAccess);
+  out.I32(static_cast<int32_t>(model.KnownApps.size()));
+  for (const tNotesOwner& owner : model.KnownApps) {
+    out.Counted(owner.name);
+    out.I32(owner.id);
+    out.F64(owner.lastShown);
+  }
+  for (const tPnbNote& n : model.NoteList) {
+    // Done notes disappear on their purge day.
+    if (n.state == StateDone && n.purgeDate <= today) continue;
+    WriteNote(out, n);
+  }
+  return bytes;
+}
+
+NotesFile::NotesFile(FileStore& files, const Clock& clock, const ProgramInfo& program)
+    : files_(files), clock_(clock), program_(program) {}
+
+std::string NotesFile::DefaultPath() const { return program_.ExeDir() + kNotesFileName; }
+
+std::string NotesFile::UnreadableCopyPath(const std::string& path) {
+  const std::string base = path + ".unreadable";
+  std::string candidate = base;
+  for (int i = 2; files_.Exists(candidate); ++i) candidate = base + std::to_string(i);
+  return candidate;
+}
+
+bool NotesFile::CheckSignature() const { return HasSignature(header); }
+
+bool NotesFile::RefreshHeader() {
+  const ProgramVersion v = program_.Version();
+  std::memcpy(header.signature, kSignature, sizeof kSignature);
+  header.major = v.major;
+  header.minor = v.minor;
+  header.release = v.release;
+  header.lastAccess = clock_.Today();
+  return true;
+}
+
+NotesFileResult NotesFile::ReadNotesFile(const std::string& path, NotesModel& model) {
+  model.NoteList.clear();
+  model.KnownApps.clear();
+  std::string bytes;
+  int32_t code;
+  switch (files_.ReadAll(path, bytes)) {
+    case FileError::None:
+      code = ParseNotesFile(bytes, program_.Version(), header, model);
+      break;
+    case FileError::ReadFailed:
+      code = kIoError;
+      break;
+    default:
+      code = kOtherError;
+      break;
+  }
+  // Whatever the user had stays on disk beside the file the next write
+  // makes. A refused version is never rewritten, so needs no copy.
+  keepUnreadable_ = code < 0 && code != kOlderVersion;
+  if (code < 0) return {false, code};
+  return {true, code};
+}
+
+NotesFileResult NotesFile::WriteNotesFile(const std::string& path, const NotesModel& model) {
+  if (NotesFileFrozen) return {false, 0};
+  if (!RefreshHeader()) return {false, -4};
+  std::string bytes;
+  try {
+    bytes = SerializeNotesFile(header, model, clock_.Today());
+  } catch (const std::bad_alloc&) {
+    return {false, kOtherError};
+  }
+  const std::string keepAs = keepUnreadable_ ? UnreadableCopyPath(path) : std::string();
+  switch (files_.Replace(path, bytes, keepAs)) {
+    case FileError::None:
+      keepUnreadable_ = false;
+      return {true, 0};
+    case FileError::CreateFailed:
+      return {false, kOtherError};
+    case FileError::WriteFailed:
+      return {false, kReadWriteError};
+    default:
+      return {false, kIoError};
+  }
+}
+
+void NotesFile::StampLastAccess() {
+  if (NotesFileFrozen) return;
+  const std::string path = DefaultPath();
+  if (!files_.Exists(path) || !RefreshHeader()) return;
+  std::string date;
+  Writer(date).F64(header.lastAccess);
+  files_.WriteAt(path, kLastAccessOffset, date);
+}
+
+}  // namespace pnb

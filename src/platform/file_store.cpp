@@ -1,0 +1,77 @@
+#include "platform/file_store.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace pnb {
+
+std::string TempPathFor(const std::string& path) { return path + ".new"; }
+
+bool StdFileStore::Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+FileError StdFileStore::ReadAll(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  if (!Exists(path)) return FileError::NotFound;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return FileError::OpenFailed;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return FileError::ReadFailed;
+  in.seekg(0, std::ios::beg);
+  bytes.resize(static_cast<size_t>(size));
+  if (size > 0 && !in.read(&bytes[0], size)) {
+    bytes.clear();
+    return FileError::ReadFailed;
+  }
+  return FileError::None;
+}
+
+FileError StdFileStore::Replace(const std::string& path, const std::string& bytes,
+                                const std::string& keepOldAs) {
+  const std::string temp = TempPathFor(path);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return FileError::CreateFailed;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(temp.c_str());
+      return FileError::WriteFailed;
+    }
+  }
+  std::error_code ec;
+  const bool keepOld = !keepOldAs.empty() && Exists(path);
+  if (keepOld) {
+    std::filesystem::rename(path, keepOldAs, ec);
+    if (ec) {
+      std::remove(temp.c_str());
+      return FileError::ReplaceFailed;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    if (keepOld) std::filesystem::rename(keepOldAs, path, ec);
+    std::remove(temp.c_str());
+    return FileError::ReplaceFailed;
+  }
+  return FileError::None;
+}
+
+FileError StdFileStore::WriteAt(const std::string& path, uint64_t offset,
+                                const std::string& bytes) {
+  if (!Exists(path)) return FileError::NotFound;
+  std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!f) return FileError::OpenFailed;
+  f.seekp(static_cast<std::streamoff>(offset));
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  f.flush();
+  return f ? FileError::None : FileError::WriteFailed;
+}
+
+}  // namespace pnb

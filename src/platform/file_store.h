@@ -1,0 +1,51 @@
+#pragma once
+// Whole-file access for the notes data file. The Windows build opens files
+// exclusively, retries while another program (a virus scanner, a backup)
+// holds them, and swaps new content in without ever deleting the old file
+// first. Tests replace it to inject faults.
+#include <cstdint>
+#include <string>
+
+namespace pnb {
+
+enum class FileError {
+  None,
+  NotFound,       // no such file
+  OpenFailed,     // exists but cannot be opened (locked, no access)
+  ReadFailed,     // opened, but reading failed
+  CreateFailed,   // the new file cannot be created
+  WriteFailed,    // writing the new file's content failed
+  ReplaceFailed,  // the new file was written but could not be swapped in
+};
+
+class FileStore {
+public:
+  virtual ~FileStore() = default;
+  virtual bool Exists(const std::string& path) = 0;
+  // Reads the whole file in one pass.
+  virtual FileError ReadAll(const std::string& path, std::string& bytes) = 0;
+  // Writes bytes to a file beside path, flushes it and swaps it in. With
+  // keepOldAs non-empty, an existing file at path is renamed to keepOldAs
+  // instead of being replaced. On failure the file at path is unchanged.
+  virtual FileError Replace(const std::string& path, const std::string& bytes,
+                            const std::string& keepOldAs) = 0;
+  // Overwrites bytes at offset of an existing file.
+  virtual FileError WriteAt(const std::string& path, uint64_t offset,
+                            const std::string& bytes) = 0;
+};
+
+// The name of the file written beside path before it is swapped in.
+std::string TempPathFor(const std::string& path);
+
+// Plain C++ implementation, used by the native build.
+class StdFileStore : public FileStore {
+public:
+  bool Exists(const std::string& path) override;
+  FileError ReadAll(const std::string& path, std::string& bytes) override;
+  FileError Replace(const std::string& path, const std::string& bytes,
+                    const std::string& keepOldAs) override;
+  FileError WriteAt(const std::string& path, uint64_t offset,
+                    const std::string& bytes) override;
+};
+
+}  // namespace pnb

@@ -1,0 +1,35 @@
+#pragma once
+// The Windows implementations of the platform interfaces.
+#include "platform/clock.h"
+#include "platform/file_store.h"
+#include "platform/program_info.h"
+
+namespace pnb {
+
+// The local date and time.
+class WinClock : public Clock {
+public:
+  DateValue Now() const override;
+};
+
+// Version from the executable's own version resource; directory from its
+// module path.
+class WinProgramInfo : public ProgramInfo {
+public:
+  ProgramVersion Version() const override;
+  std::string ExeDir() const override;
+};
+
+// Exclusive opens with retries while another program holds the file, and
+// replacement by write-beside, flush and MoveFileEx.
+class WinFileStore : public FileStore {
+public:
+  bool Exists(const std::string& path) override;
+  FileError ReadAll(const std::string& path, std::string& bytes) override;
+  FileError Replace(const std::string& path, const std::string& bytes,
+                    const std::string& keepOldAs) override;
+  FileError WriteAt(const std::string& path, uint64_t offset,
+                    const std::string& bytes) override;
+};
+
+}  // namespace pnb
