@@ -1,0 +1,131 @@
+// The Windows file store against real files: what other programs holding
+// the data file do to a read and to the swap of a new file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "notes/notes_file.h"
+#include "platform/platform_win.h"
+#include "support/temp_dir.h"
+
+namespace pnb {
+namespace {
+
+using pnbtest::ReadBytes;
+using pnbtest::WriteBytes;
+
+// Holds a file open without sharing, as a virus scanner or a backup would.
+class Holder {
+public:
+  explicit Holder(const std::string& path)
+      : h_(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~Holder() { Release(); }
+  bool held() const { return h_ != INVALID_HANDLE_VALUE; }
+  void Release() {
+    if (held()) CloseHandle(h_);
+    h_ = INVALID_HANDLE_VALUE;
+  }
+
+private:
+  HANDLE h_;
+};
+
+TEST(WinFileStore, ReadsAndReplacesWholeFiles) {
+  pnbtest::TempDir dir;
+  WinFileStore store;
+  const std::string path = dir.File("PnbNotes.dat");
+  std::string bytes;
+  EXPECT_EQ(store.ReadAll(path, bytes), FileError::NotFound);
+  EXPECT_FALSE(store.Exists(path));
+
+  ASSERT_EQ(store.Replace(path, std::string("first\0file", 10), ""), FileError::None);
+  ASSERT_EQ(store.ReadAll(path, bytes), FileError::None);
+  EXPECT_EQ(bytes, std::string("first\0file", 10));
+  ASSERT_EQ(store.Replace(path, "second", ""), FileError::None);
+  EXPECT_EQ(ReadBytes(path), "second");
+  EXPECT_FALSE(store.Exists(TempPathFor(path)));
+
+  ASSERT_EQ(store.WriteAt(path, 2, "XY"), FileError::None);
+  EXPECT_EQ(ReadBytes(path), "seXYnd");
+}
+
+TEST(WinFileStore, KeepsTheOldFileUnderAnotherName) {
+  pnbtest::TempDir dir;
+  WinFileStore store;
+  const std::string path = dir.File("PnbNotes.dat");
+  WriteBytes(path, "damaged");
+  ASSERT_EQ(store.Replace(path, "new", path + ".unreadable"), FileError::None);
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(ReadBytes(path + ".unreadable"), "damaged");
+}
+
+TEST(WinFileStore, AFileHeldByAnotherProgramIsNotReplaced) {
+  pnbtest::TempDir dir;
+  WinFileStore store;
+  const std::string path = dir.File("PnbNotes.dat");
+  WriteBytes(path, "previous notes");
+  Holder holder(path);
+  ASSERT_TRUE(holder.held());
+
+  std::string bytes;
+  EXPECT_EQ(store.ReadAll(path, bytes), FileError::OpenFailed);
+  EXPECT_EQ(store.Replace(path, "new notes", ""), FileError::ReplaceFailed);
+  EXPECT_EQ(store.WriteAt(path, 0, "x"), FileError::OpenFailed);
+  holder.Release();
+  EXPECT_EQ(ReadBytes(path), "previous notes");
+  EXPECT_FALSE(store.Exists(TempPathFor(path)));
+}
+
+TEST(WinFileStore, WaitsForAShortHold) {
+  pnbtest::TempDir dir;
+  WinFileStore store;
+  const std::string path = dir.File("PnbNotes.dat");
+  WriteBytes(path, "notes");
+  Holder holder(path);
+  ASSERT_TRUE(holder.held());
+  std::thread release([&] {
+    Sleep(300);
+    holder.Release();
+  });
+  std::string bytes;
+  EXPECT_EQ(store.ReadAll(path, bytes), FileError::None);
+  EXPECT_EQ(bytes, "notes");
+  release.join();
+}
+
+TEST(WinFileStore, NotesSurviveAWriteThatCannotFinish) {
+  // The new file is written in full but cannot be swapped in: the previous
+  // bytes stay, and after a failed read they survive under the copy name.
+  pnbtest::TempDir dir;
+  WinFileStore store;
+  FixedClock clock(45427);
+  FixedProgramInfo program({1, 0, 0}, dir.Dir());
+  NotesFile file(store, clock, program);
+  const std::string path = file.DefaultPath();
+  const std::string old = "ZkPq\xB5\xE4 this file is cut short";
+  WriteBytes(path, old);
+
+  NotesModel model;
+  ASSERT_EQ(file.ReadNotesFile(path, model).code, kReadWriteError);
+  tPnbNote note;
+  note.title = "new";
+  model.NoteList.push_back(note);
+  {
+    Holder holder(path);
+    const NotesFileResult r = file.WriteNotesFile(path, model);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code, kIoError);
+  }
+  EXPECT_EQ(ReadBytes(path), old);
+
+  ASSERT_TRUE(file.WriteNotesFile(path, model).ok);
+  EXPECT_EQ(ReadBytes(path + ".unreadable"), old);
+  NotesModel back;
+  ASSERT_TRUE(file.ReadNotesFile(path, back).ok);
+  EXPECT_EQ(back.NoteList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace pnb
