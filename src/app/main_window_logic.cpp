@@ -1,0 +1,53 @@
+#include "app/main_window_logic.h"
+
+namespace pnb {
+
+CloseAction DecideClose(int32_t openPopupCount, uint8_t& shellFlags, bool keepRun,
+                        bool quitRequested) {
+  if (openPopupCount > 0) {
+    shellFlags &= static_cast<uint8_t>(~MainWindowShown);
+    return CloseAction::HideWhilePopupsOpen;
+  }
+  if ((shellFlags & PopupsShown) && (shellFlags & MainWindowShown)) {
+    shellFlags &= static_cast<uint8_t>(~PopupsShown);
+    return CloseAction::KeepWindow;
+  }
+  if (keepRun && !quitRequested) return CloseAction::StayInTray;
+  return CloseAction::Proceed;
+}
+
+std::string TrayTipText(size_t popupCount, const std::string& trayDisp) {
+  std::string tip = "Pinnacleboard (" + std::to_string(popupCount) + " " + trayDisp;
+  if (tip.size() > 63) tip.resize(63);
+  return tip;
+}
+
+std::vector<size_t> ReopenAllPopups(PopupSet& set) {
+  std::vector<size_t> show;
+  for (size_t i = 0; i < set.popups.size(); ++i) {
+    PopupRecord& p = set.popups[i];
+    if (p.handled) {
+      p.handled = false;
+      p.closeRequested = false;
+      ++set.OpenPopupCount;
+    }
+    show.push_back(i);
+  }
+  return show;
+}
+
+std::vector<size_t> OpenedPopups(const PopupSet& set) {
+  std::vector<size_t> open;
+  for (size_t i = 0; i < set.popups.size(); ++i) {
+    if (!set.popups[i].handled) open.push_back(i);
+  }
+  return open;
+}
+
+std::vector<size_t> PopupsToCloseAtQuit(PopupSet& set) {
+  std::vector<size_t> close = OpenedPopups(set);
+  for (size_t i : close) set.popups[i].showAgain = true;
+  return close;
+}
+
+}  // namespace pnb
