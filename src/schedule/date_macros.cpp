@@ -36,7 +36,8 @@ struct MacroSplit {
 // A title beginning with '$' has its key at the start, even when another
 // '$' stands third from the end.
 MacroSplit SplitMacro(const std::string& title) {
-  if (title[0] == '$') return {UpperKey(title.substr(0, 3)), title.size() > 3 ? title.substr(3) : "", true};
+  if (title[0] == '$')
+    return {UpperKey(title.substr(0, 3)), title.size() > 3 ? title.substr(3) : "", true};
   const size_t cut = title.size() - 3;
   return {UpperKey(title.substr(cut)), title.substr(0, cut), false};
 }

@@ -22,8 +22,7 @@ CivilDay Decode(DateValue date) {
 // 6 = half-years): the first month of the group holding month.
 int GroupStartMonth(int month, int groupSize) { return (month - 1) / groupSize * groupSize + 1; }
 
-// Days from the first of startMonth up to the given day, plus the day: the
-// 1-based position of the day inside a group of months.
+// The 1-based position of the day inside its group of months.
 uint16_t DayInGroup(DateValue date, int groupSize) {
   const CivilDay c = Decode(date);
   return static_cast<uint16_t>(std::floor(date) -
@@ -93,8 +92,8 @@ DateValue PeriodStart(const Clock& clock, int kind, int shift) {
   const CivilDay today = Decode(CurrentDay(clock));
   // Count months from year 0 so that a shift across a year end needs no
   // special case; the group starts stay at months 1, 4, 7, 10 (or 1, 7).
-  const int months = today.year * 12 + GroupStartMonth(today.month, groupSize) - 1 +
-                     shift * groupSize;
+  const int months =
+      today.year * 12 + GroupStartMonth(today.month, groupSize) - 1 + shift * groupSize;
   const int year = months >= 0 ? months / 12 : (months - 11) / 12;
   return EncodeDate(year, months - year * 12 + 1, 1);
 }

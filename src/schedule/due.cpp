@@ -17,8 +17,8 @@ DateValue LastShownOf(const NotesModel& model, int32_t ownerId, DateValue today)
 
 }  // namespace
 
-bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
-               const Clock& clock, bool& onTime) {
+bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, const Clock& clock,
+               bool& onTime) {
   onTime = true;
   if (note.ownerId != ownerId) return false;
   if (note.state == StateDone) return false;
@@ -68,8 +68,7 @@ bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
       return false;
     }
 
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -17,8 +17,8 @@ namespace pnb {
 // empty). Done notes (state 2) are passed over: a note that was displayed
 // or mailed once is not shown again before the writer drops it. Changes
 // nothing.
-bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
-               const Clock& clock, bool& onTime);
+bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, const Clock& clock,
+               bool& onTime);
 
 // After the note was handed to the mailer, whatever the outcome: a one-shot
 // note is done and dropped at the next save, a recurring one goes on.

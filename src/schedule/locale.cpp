@@ -6,10 +6,11 @@
 namespace pnb {
 
 namespace {
-const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+const char* const kDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                              "Friday", "Saturday", "Sunday"};
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 }  // namespace
 
 void SplitTimeOfDay(DateValue moment, int& hour, int& minute, int& second) {

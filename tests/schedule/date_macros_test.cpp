@@ -132,7 +132,8 @@ TEST(FormatDatePattern, LettersPaddingAndCopiedCharacters) {
       {"dddd d mmmm yyyy", D(2023, 1, 1), "Sunday 1 January 2023"},
       {"", D(2024, 3, 5), ""},
   };
-  for (const Row& r : rows) EXPECT_EQ(FormatDatePattern(r.pattern, r.date, english), r.expected) << r.pattern;
+  for (const Row& r : rows)
+    EXPECT_EQ(FormatDatePattern(r.pattern, r.date, english), r.expected) << r.pattern;
 }
 
 TEST(EnglishLocale, NamesAndTimeOfDay) {

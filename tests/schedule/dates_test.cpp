@@ -22,10 +22,14 @@ TEST(CalendarDay, YearAndWeekday) {
     DateValue date;
     int year, weekday;
   } rows[] = {
-      {D(2024, 1, 1), 2024, 1},          {D(2024, 5, 12), 2024, 7},
-      {WorkedToday() + 0.99, 2024, 3},   {D(2023, 12, 31) + 0.5, 2023, 7},
-      {0, 1899, 6},                      {-1, 1899, 5},  // days before the epoch
-      {D(1800, 1, 1), 1800, 3},          {D(2100, 3, 1), 2100, 1},
+      {D(2024, 1, 1), 2024, 1},
+      {D(2024, 5, 12), 2024, 7},
+      {WorkedToday() + 0.99, 2024, 3},
+      {D(2023, 12, 31) + 0.5, 2023, 7},
+      {0, 1899, 6},
+      {-0.5, 1899, 5},  // noon the day before
+      {D(1800, 1, 1), 1800, 3},
+      {D(2100, 3, 1), 2100, 1},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(YearNumber(r.date), r.year) << Day(r.date);
@@ -48,8 +52,8 @@ TEST(CalendarDay, CompareByDayAndDistanceWithFractions) {
 TEST(PeriodLengths, PositionsAndLengthsOfEveryPeriod) {
   struct Row {
     DateValue date;
-    int dayInMonth, monthLength, dayInTrimester, trimesterLength, dayInSemester,
-        semesterLength, dayInYear, yearLength;
+    int dayInMonth, monthLength, dayInTrimester, trimesterLength, dayInSemester, semesterLength,
+        dayInYear, yearLength;
   } rows[] = {
       {WorkedToday(), 15, 31, 45, 91, 136, 182, 136, 366},
       {D(2024, 1, 1), 1, 31, 1, 91, 1, 182, 1, 366},
@@ -87,12 +91,18 @@ TEST(PeriodStart, ShiftsAcrossYearEndsForEveryKind) {
     DateValue expected;
   } rows[] = {
       // Today = Wednesday 15 May 2024.
-      {WorkedToday(), 4, 0, D(2024, 5, 1)},  {WorkedToday(), 4, -1, D(2024, 4, 1)},
-      {WorkedToday(), 4, 1, D(2024, 6, 1)},  {WorkedToday(), 5, 0, D(2024, 4, 1)},
-      {WorkedToday(), 5, -1, D(2024, 1, 1)}, {WorkedToday(), 5, 1, D(2024, 7, 1)},
-      {WorkedToday(), 6, 0, D(2024, 1, 1)},  {WorkedToday(), 6, -1, D(2023, 7, 1)},
-      {WorkedToday(), 6, 1, D(2024, 7, 1)},  {WorkedToday(), 7, 0, D(2024, 1, 1)},
-      {WorkedToday(), 7, -1, D(2023, 1, 1)}, {WorkedToday(), 7, 1, D(2025, 1, 1)},
+      {WorkedToday(), 4, 0, D(2024, 5, 1)},
+      {WorkedToday(), 4, -1, D(2024, 4, 1)},
+      {WorkedToday(), 4, 1, D(2024, 6, 1)},
+      {WorkedToday(), 5, 0, D(2024, 4, 1)},
+      {WorkedToday(), 5, -1, D(2024, 1, 1)},
+      {WorkedToday(), 5, 1, D(2024, 7, 1)},
+      {WorkedToday(), 6, 0, D(2024, 1, 1)},
+      {WorkedToday(), 6, -1, D(2023, 7, 1)},
+      {WorkedToday(), 6, 1, D(2024, 7, 1)},
+      {WorkedToday(), 7, 0, D(2024, 1, 1)},
+      {WorkedToday(), 7, -1, D(2023, 1, 1)},
+      {WorkedToday(), 7, 1, D(2025, 1, 1)},
       // Across year ends.
       {D(2024, 1, 20), 4, -1, D(2023, 12, 1)},
       {D(2023, 12, 31) + 0.99, 4, 1, D(2024, 1, 1)},
@@ -121,21 +131,31 @@ TEST(PeriodPosition, FromStartAndFromEnd) {
     DateValue date;
     int kind, fromStart, fromEnd;
   } rows[] = {
-      {WorkedToday(), 4, 15, 17},    {WorkedToday(), 5, 45, 47},
-      {WorkedToday(), 6, 136, 47},   {WorkedToday(), 7, 136, 231},
+      {WorkedToday(), 4, 15, 17},
+      {WorkedToday(), 5, 45, 47},
+      {WorkedToday(), 6, 136, 47},
+      {WorkedToday(), 7, 136, 231},
       // The last day of each period is 1 counted from the end.
-      {D(2023, 1, 31), 4, 31, 1},    {D(2024, 2, 29), 4, 29, 1},
-      {D(2023, 3, 31), 5, 90, 1},    {D(2024, 3, 31), 5, 91, 1},
-      {D(2024, 12, 31), 5, 92, 1},   {D(2023, 6, 30), 6, 181, 1},
-      {D(2024, 12, 31), 6, 184, 1},  {D(2024, 12, 31), 7, 366, 1},
+      {D(2023, 1, 31), 4, 31, 1},
+      {D(2024, 2, 29), 4, 29, 1},
+      {D(2023, 3, 31), 5, 90, 1},
+      {D(2024, 3, 31), 5, 91, 1},
+      {D(2024, 12, 31), 5, 92, 1},
+      {D(2023, 6, 30), 6, 181, 1},
+      {D(2024, 12, 31), 6, 184, 1},
+      {D(2024, 12, 31), 7, 366, 1},
       {D(2023, 12, 31), 7, 365, 1},
       // The first day of each period is 1 counted from the start.
-      {D(2024, 1, 1), 7, 1, 366},    {D(2024, 7, 1), 6, 1, 184},
-      {D(2024, 10, 1), 5, 1, 92},    {D(2023, 2, 1), 4, 1, 28},
+      {D(2024, 1, 1), 7, 1, 366},
+      {D(2024, 7, 1), 6, 1, 184},
+      {D(2024, 10, 1), 5, 1, 92},
+      {D(2023, 2, 1), 4, 1, 28},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(PeriodPosition(r.kind, true, r.date), r.fromStart) << Day(r.date) << " kind " << r.kind;
-    EXPECT_EQ(PeriodPosition(r.kind, false, r.date), r.fromEnd) << Day(r.date) << " kind " << r.kind;
+    EXPECT_EQ(PeriodPosition(r.kind, true, r.date), r.fromStart)
+        << Day(r.date) << " kind " << r.kind;
+    EXPECT_EQ(PeriodPosition(r.kind, false, r.date), r.fromEnd)
+        << Day(r.date) << " kind " << r.kind;
   }
   EXPECT_EQ(PeriodPosition(3, true, WorkedToday()), 0);
 }

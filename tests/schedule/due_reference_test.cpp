@@ -174,7 +174,7 @@ TEST(CalendarReference, LastDueDateAndDueTestMatchTheWalk) {
     const bool dueToday = position == c.n;
     const bool missed = expectedLast > c.lastShown && expectedLast < c.today;
     const bool longGap = weekly && c.today - c.lastShown > 7;
-    const std::string expected = longGap ? "due late"
+    const std::string expected = longGap    ? "due late"
                                  : dueToday ? "due on time"
                                  : missed   ? "due late"
                                             : "not due";

@@ -101,8 +101,9 @@ TEST(IsNoteDue, DoneNotesArePassedOver) {
   FixedClock clock(WorkedToday() + 0.3);
   NotesModel model;
   model.KnownApps = {{kOwnName, 0, D(2024, 5, 1)}};
-  for (tPnbNote note : {Note(NextStart, 0, true, WorkedToday()), Note(OnDate, 0, true, WorkedToday()),
-                        Note(OnDate, 0, true, D(2024, 5, 10))}) {
+  for (tPnbNote note :
+       {Note(NextStart, 0, true, WorkedToday()), Note(OnDate, 0, true, WorkedToday()),
+        Note(OnDate, 0, true, D(2024, 5, 10))}) {
     bool onTime;
     ASSERT_TRUE(IsNoteDue(note, 0, model, clock, onTime));
     tPnbNote dismissed = note;
@@ -143,21 +144,30 @@ TEST(IsNoteDue, PeriodicCountsAtPeriodEdges) {
       // 30 days after the previous month's start.
       {"31st in January", Note(EveryMonth, 31), D(2024, 1, 31), D(2024, 1, 31), "due on time"},
       {"31st in April", Note(EveryMonth, 31), D(2024, 4, 30), D(2024, 4, 1), "not due"},
-      {"31st after Feb 2023, 2 Mar", Note(EveryMonth, 31), D(2023, 3, 2), D(2023, 1, 15), "not due"},
-      {"31st after Feb 2023, 4 Mar", Note(EveryMonth, 31), D(2023, 3, 4), D(2023, 3, 2), "due late"},
-      {"31st after Feb 2023, run 3 Mar", Note(EveryMonth, 31), D(2023, 3, 4), D(2023, 3, 3), "not due"},
-      {"31st after Feb 2024, 3 Mar", Note(EveryMonth, 31), D(2024, 3, 3), D(2024, 3, 1), "due late"},
+      {"31st after Feb 2023, 2 Mar", Note(EveryMonth, 31), D(2023, 3, 2), D(2023, 1, 15),
+       "not due"},
+      {"31st after Feb 2023, 4 Mar", Note(EveryMonth, 31), D(2023, 3, 4), D(2023, 3, 2),
+       "due late"},
+      {"31st after Feb 2023, run 3 Mar", Note(EveryMonth, 31), D(2023, 3, 4), D(2023, 3, 3),
+       "not due"},
+      {"31st after Feb 2024, 3 Mar", Note(EveryMonth, 31), D(2024, 3, 3), D(2024, 3, 1),
+       "due late"},
       {"31st in March", Note(EveryMonth, 31), D(2023, 3, 31), D(2023, 3, 30), "due on time"},
       {"year last day", Note(EveryYear, 1, false), D(2024, 12, 31), D(2024, 12, 30), "due on time"},
       {"year first day", Note(EveryYear, 1), D(2025, 1, 1), D(2024, 12, 31), "due on time"},
-      {"year last day, late", Note(EveryYear, 1, false), D(2025, 1, 2), D(2024, 12, 30), "due late"},
-      {"day 366 in a leap year", Note(EveryYear, 366), D(2024, 12, 31), D(2024, 12, 30), "due on time"},
+      {"year last day, late", Note(EveryYear, 1, false), D(2025, 1, 2), D(2024, 12, 30),
+       "due late"},
+      {"day 366 in a leap year", Note(EveryYear, 366), D(2024, 12, 31), D(2024, 12, 30),
+       "due on time"},
       {"semester 1 Jan", Note(EverySemester, 1), D(2024, 1, 1), D(2023, 12, 31), "due on time"},
       {"semester 1 Jul", Note(EverySemester, 1), D(2024, 7, 1), D(2024, 6, 30), "due on time"},
       {"semester 1 Jul, late", Note(EverySemester, 1), D(2024, 7, 3), D(2024, 6, 30), "due late"},
-      {"trimester last day Q1", Note(EveryTrimester, 1, false), D(2024, 3, 31), D(2024, 3, 30), "due on time"},
-      {"trimester day 91 in a leap Q1", Note(EveryTrimester, 91), D(2024, 3, 31), D(2024, 3, 1), "due on time"},
-      {"trimester day 91, common Q1", Note(EveryTrimester, 91), D(2023, 4, 2), D(2023, 3, 1), "due late"},
+      {"trimester last day Q1", Note(EveryTrimester, 1, false), D(2024, 3, 31), D(2024, 3, 30),
+       "due on time"},
+      {"trimester day 91 in a leap Q1", Note(EveryTrimester, 91), D(2024, 3, 31), D(2024, 3, 1),
+       "due on time"},
+      {"trimester day 91, common Q1", Note(EveryTrimester, 91), D(2023, 4, 2), D(2023, 3, 1),
+       "due late"},
   };
   for (const Row& r : rows) EXPECT_EQ(Check(r.note, r.lastShown, r.today), r.expected) << r.what;
 }
@@ -213,7 +223,8 @@ TEST(AfterDisplay, OneShotRecurringAndOutOfRangeKinds) {
       else
         MarkDismissed(note, event == DismissedShowAgain, clock);
       EXPECT_EQ(note.state, expected[event].state) << "kind " << kind << " event " << event;
-      EXPECT_EQ(Day(note.purgeDate), Day(expected[event].purge)) << "kind " << kind << " event " << event;
+      EXPECT_EQ(Day(note.purgeDate), Day(expected[event].purge))
+          << "kind " << kind << " event " << event;
       EXPECT_EQ(note.kind, kind);
       EXPECT_EQ(note.period, 2);
     }

@@ -1,8 +1,7 @@
 #include "schedule/locale_win.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "schedule/test_dates.h"
 
