@@ -50,4 +50,10 @@ std::vector<size_t> PopupsToCloseAtQuit(PopupSet& set) {
   return close;
 }
 
+std::string CentredHint(const std::string& text, int barWidth, int textWidth, int spaceWidth) {
+  if (spaceWidth <= 0) return text;
+  const int n = (barWidth - textWidth) / (2 * spaceWidth);
+  return n >= 0 ? std::string(static_cast<size_t>(n) + 1, ' ') + text : text;
+}
+
 }  // namespace pnb

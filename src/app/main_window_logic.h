@@ -65,4 +65,9 @@ std::vector<size_t> OpenedPopups(const PopupSet& set);
 // ticked, so its note comes back at the next start. Returns their indexes.
 std::vector<size_t> PopupsToCloseAtQuit(PopupSet& set);
 
+// The status bar's single text centred with leading spaces: n = (barWidth -
+// textWidth) / (2 * spaceWidth), truncated toward zero; n + 1 spaces when n
+// is not negative, none otherwise.
+std::string CentredHint(const std::string& text, int barWidth, int textWidth, int spaceWidth);
+
 }  // namespace pnb

@@ -28,4 +28,12 @@ enum CommandResult : int32_t {
   kNotesShown = 2,
 };
 
+// Command ids of the tray menu (WM_COMMAND to the main window).
+enum TrayCommand : uint32_t {
+  kCmdAllNotes = 101,  // Voirtouteslesnotes1
+  kCmdOpened,          // Opened1
+  kCmdMainWindow,      // Fentreprincipale1
+  kCmdQuit,            // Quitter1
+};
+
 }  // namespace pnb

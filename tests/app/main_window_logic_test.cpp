@@ -77,5 +77,12 @@ TEST(TrayTip, CountAndCut) {
   EXPECT_EQ(tip.substr(0, 19), "Pinnacleboard (12 x");
 }
 
+TEST(StatusHint, CentredWithLeadingSpaces) {
+  EXPECT_EQ(CentredHint("abc", 100, 30, 5), std::string(8, ' ') + "abc");
+  EXPECT_EQ(CentredHint("abc", 100, 100, 5), " abc");
+  EXPECT_EQ(CentredHint("abc", 100, 109, 5), " abc") << "less than two spaces too wide";
+  EXPECT_EQ(CentredHint("abc", 100, 110, 5), "abc");
+}
+
 }  // namespace
 }  // namespace pnb

@@ -1,0 +1,29 @@
+#include "app/dialogs_win.h"
+
+namespace pnb {
+
+namespace {
+const char* const kTitle = "Pinnacleboard";
+}
+
+void WinDialogs::ShowMessage(const std::string& text) {
+  MessageBoxA(owner_, text.c_str(), kTitle, MB_OK | MB_TASKMODAL);
+}
+
+std::string SystemErrorText(uint32_t error) {
+  char* buffer = nullptr;
+  const DWORD len = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
+  std::string text = len ? std::string(buffer, len) : "Error " + std::to_string(error);
+  if (buffer) LocalFree(buffer);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+    text.pop_back();
+  return text;
+}
+
+void ShowSystemError(Dialogs& dialogs, const std::string& what, uint32_t error) {
+  dialogs.ShowMessage(what + "\r\n" + SystemErrorText(error));
+}
+
+}  // namespace pnb

@@ -1,0 +1,27 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "app/dialogs.h"
+
+namespace pnb {
+
+// Message boxes owned by a window, captioned with the application title.
+class WinDialogs : public Dialogs {
+public:
+  void SetOwner(HWND owner) { owner_ = owner; }
+  void ShowMessage(const std::string& text) override;
+
+private:
+  HWND owner_ = nullptr;
+};
+
+// The system's text for an error code, without the trailing line break.
+std::string SystemErrorText(uint32_t error);
+
+// The one way a platform error reaches the user: what failed, a line
+// break, and the system's own explanation.
+void ShowSystemError(Dialogs& dialogs, const std::string& what, uint32_t error);
+
+}  // namespace pnb

@@ -1,0 +1,172 @@
+#include "e2e/driver.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace pnbtest {
+
+const char* const kSettingsKey = "Software\\Vexa\\PnbNotes";
+
+namespace {
+
+const char* const kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+// The build's exe as a Windows path (Wine maps the Unix root to Z:).
+std::string BuiltExe() {
+  std::string path = PNB_EXE_PATH;
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}
+
+struct FindData {
+  DWORD pid;
+  const char* cls;
+  bool visibleOnly;
+  HWND found;
+};
+
+BOOL CALLBACK FindProc(HWND hwnd, LPARAM param) {
+  FindData* data = reinterpret_cast<FindData*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  char cls[64];
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (pid == data->pid && lstrcmpA(cls, data->cls) == 0 &&
+      (!data->visibleOnly || IsWindowVisible(hwnd))) {
+    data->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::string ReadRegistryString(const char* key, const char* value, bool* exists) {
+  char data[1024] = {};
+  DWORD size = sizeof data - 1;
+  const LONG status = RegGetValueA(HKEY_LOCAL_MACHINE, key, value, RRF_RT_REG_SZ, nullptr, data, &size);
+  if (exists) *exists = status == ERROR_SUCCESS;
+  return status == ERROR_SUCCESS ? std::string(data) : std::string();
+}
+
+void WriteRegistryString(const char* key, const char* value, const std::string& data) {
+  RegSetKeyValueA(HKEY_LOCAL_MACHINE, key, value, REG_SZ, data.c_str(),
+                  static_cast<DWORD>(data.size() + 1));
+}
+
+void ForgetInstallation() {
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
+  HKEY run;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_ALL_ACCESS, &run) == ERROR_SUCCESS) {
+    RegDeleteValueA(run, "PnbNotes");
+    RegCloseKey(run);
+  }
+}
+
+Scenario::Scenario() {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  std::random_device random;
+  dir_ = std::string(temp) + "pnb-e2e-" + std::to_string(random()) + "\\";
+  CreateDirectoryA(dir_.c_str(), nullptr);
+  CopyFileA(BuiltExe().c_str(), ExePath().c_str(), FALSE);
+  ForgetInstallation();
+}
+
+Scenario::~Scenario() {
+  for (HANDLE p : processes_) {
+    if (WaitForSingleObject(p, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(p, 99);
+      WaitForSingleObject(p, 5000);
+    }
+    CloseHandle(p);
+  }
+  WIN32_FIND_DATAA fd;
+  HANDLE find = FindFirstFileA((dir_ + "*").c_str(), &fd);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      DeleteFileA((dir_ + fd.cFileName).c_str());
+    } while (FindNextFileA(find, &fd));
+    FindClose(find);
+  }
+  RemoveDirectoryA(dir_.c_str());
+}
+
+HANDLE Scenario::Start(const std::vector<std::string>& args) {
+  std::string line = "\"" + ExePath() + "\"";
+  for (const std::string& a : args)
+    line += a.find(' ') == std::string::npos && !a.empty() ? " " + a : " \"" + a + "\"";
+  STARTUPINFOA si = {};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, dir_.c_str(), &si,
+                      &pi))
+    return nullptr;
+  CloseHandle(pi.hThread);
+  processes_.push_back(pi.hProcess);
+  return pi.hProcess;
+}
+
+int Scenario::WaitExit(HANDLE process, DWORD timeoutMs) {
+  if (WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) return -1;
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  return static_cast<int>(code);
+}
+
+HWND Scenario::WaitWindow(HANDLE process, const char* cls, DWORD timeoutMs, bool visibleOnly) {
+  FindData data = {GetProcessId(process), cls, visibleOnly, nullptr};
+  const DWORD start = GetTickCount();
+  do {
+    EnumWindows(FindProc, reinterpret_cast<LPARAM>(&data));
+    if (data.found) return data.found;
+    if (WaitForSingleObject(process, 50) == WAIT_OBJECT_0) break;
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+std::string Scenario::WindowText(HWND hwnd) {
+  char text[2048] = {};
+  GetWindowTextA(hwnd, text, sizeof text);
+  return text;
+}
+
+std::string Scenario::AnswerMessageBox(HANDLE process, DWORD timeoutMs) {
+  HWND box = WaitWindow(process, "#32770", timeoutMs, true);
+  if (!box) return "(no message box)";
+  // The message text is the box's static control 0xFFFF.
+  const std::string text = WindowText(GetDlgItem(box, 0xFFFF));
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return text;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+}
+
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+double TodayValue() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  FILETIME ft;
+  SystemTimeToFileTime(&t, &ft);
+  ULARGE_INTEGER v;
+  v.LowPart = ft.dwLowDateTime;
+  v.HighPart = ft.dwHighDateTime;
+  // FILETIME counts 100 ns from 1 January 1601, which is day -109205.
+  return static_cast<double>(v.QuadPart / 864000000000ULL) - 109205.0;
+}
+
+}  // namespace pnbtest

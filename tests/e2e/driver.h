@@ -1,0 +1,53 @@
+#pragma once
+// Drives the real Pinnacleboard.exe as a user or another program would: a
+// fresh directory per scenario, processes started with command words,
+// windows found by class and process, pressed with messages.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace pnbtest {
+
+// The registry key of the program's settings, under HKEY_LOCAL_MACHINE.
+extern const char* const kSettingsKey;
+
+std::string ReadRegistryString(const char* key, const char* value, bool* exists = nullptr);
+void WriteRegistryString(const char* key, const char* value, const std::string& data);
+// Removes the settings key and the Run value, as on a machine where the
+// program never ran.
+void ForgetInstallation();
+
+class Scenario {
+public:
+  Scenario();   // copies the exe into a fresh directory
+  ~Scenario();  // ends what is still running, removes the directory
+
+  std::string Dir() const { return dir_; }
+  std::string NotesPath() const { return dir_ + "PnbNotes.dat"; }
+  std::string ExePath() const { return dir_ + "Pinnacleboard.exe"; }
+
+  // Starts the program with args (each quoted when it holds a blank).
+  HANDLE Start(const std::vector<std::string>& args);
+  // Waits for the process to end; its exit code, or -1 on time-out.
+  static int WaitExit(HANDLE process, DWORD timeoutMs = 10000);
+  // The first top-level window of the process with this class (and, when
+  // visibleOnly, visible), waited for up to timeoutMs.
+  static HWND WaitWindow(HANDLE process, const char* cls, DWORD timeoutMs = 10000,
+                         bool visibleOnly = false);
+  // Waits for a message box of the process, returns its text and presses OK.
+  static std::string AnswerMessageBox(HANDLE process, DWORD timeoutMs = 10000);
+  static std::string WindowText(HWND hwnd);
+
+private:
+  std::string dir_;
+  std::vector<HANDLE> processes_;
+};
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+// Today's date as the program counts it (days since 30 December 1899).
+double TodayValue();
+
+}  // namespace pnbtest

@@ -1,0 +1,199 @@
+// The program as a user and other programs meet it: first and second
+// starts, command words, the close, the registry and the data file.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include "app/shell_state.h"
+#include "e2e/driver.h"
+#include "support/file_image.h"
+
+namespace pnbtest {
+namespace {
+
+constexpr size_t kHeader = 31;
+
+// Owners named in a data file image.
+std::vector<std::string> OwnerNames(const std::string& bytes) {
+  std::vector<std::string> names;
+  if (bytes.size() < kHeader) return names;
+  int32_t count;
+  memcpy(&count, bytes.data() + 27, 4);
+  size_t pos = kHeader;
+  for (int32_t i = 0; i < count && pos + 4 <= bytes.size(); ++i) {
+    int32_t len;
+    memcpy(&len, bytes.data() + pos, 4);
+    names.push_back(bytes.substr(pos + 4, len > 0 ? len : 0));
+    pos += 4 + (len > 0 ? len : 0) + 12;
+  }
+  return names;
+}
+
+// A data file of the running version with one note of the program's own,
+// last accessed long ago.
+std::string OneNoteFile(int32_t major, int32_t minor) {
+  FileImage img;
+  img.Header(major, minor, 0, 40000, 1).Owner("Pinnacleboard", 0, 40000);
+  img.I32(0).U8(0).F64(0).F64(0).I32(3).U16(1).U8(1).Title("Weekly");
+  img.Str("text").U8(0).U8(0).U8(0).Str("").Str("").Str("").Str("").Str("");
+  return img.bytes;
+}
+
+TEST(Shell, StartWithoutArgumentsShowsTheMainWindowAndSavesOnClose) {
+  Scenario s;
+  HANDLE p = s.Start({});
+  HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(Scenario::WindowText(main), " Pinnacleboard.");
+  RECT client;
+  GetClientRect(main, &client);
+  EXPECT_EQ(client.right, 494);
+  EXPECT_EQ(client.bottom, 469);
+  EXPECT_EQ(GetWindowLongA(main, GWL_STYLE) & WS_MINIMIZEBOX, 0);
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  const std::string bytes = ReadFileBytes(s.NotesPath());
+  EXPECT_EQ(OwnerNames(bytes), std::vector<std::string>{"Pinnacleboard"});
+  EXPECT_EQ(bytes.size(), kHeader + 4 + 13 + 4 + 8) << "one owner, no note";
+  EXPECT_EQ(bytes.substr(0, 6), "ZkPq\xB5\xE4");
+  int32_t version[3];
+  memcpy(version, bytes.data() + 7, 12);
+  EXPECT_EQ(version[0], 1);
+  EXPECT_EQ(version[1], 0);
+  double lastAccess;
+  memcpy(&lastAccess, bytes.data() + 19, 8);
+  EXPECT_EQ(lastAccess, TodayValue());
+  // The first preparation of the pages marks the settings for writing.
+  EXPECT_EQ(ReadRegistryString(kSettingsKey, "rLang"), "Français");
+}
+
+TEST(Shell, KeepRunningHidesOnCloseAndQuitsFromTheTray) {
+  Scenario s;
+  WriteRegistryString(kSettingsKey, "rKeepRun", "1");
+  HANDLE p = s.Start({});
+  HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+  ASSERT_NE(main, nullptr);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(Scenario::WaitExit(p, 1500), -1) << "stays in the tray";
+  EXPECT_FALSE(IsWindowVisible(main));
+  EXPECT_FALSE(FileExists(s.NotesPath()));
+
+  PostMessageA(main, WM_COMMAND, pnb::kCmdQuit, 0);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_TRUE(FileExists(s.NotesPath()));
+}
+
+TEST(Shell, ShowPublicWithNothingToShowEndsQuietly) {
+  Scenario s;
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_FALSE(FileExists(s.NotesPath())) << "nothing to stamp, nothing written";
+
+  // With a file, only the last-access date changes.
+  const std::string before = OneNoteFile(1, 0);
+  WriteFileBytes(s.NotesPath(), before);
+  p = s.Start({"showpublic"});
+  EXPECT_EQ(Scenario::WaitWindow(p, "TForm1", 2000, true), nullptr);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  std::string expected = before;
+  FileImage date;
+  date.F64(TodayValue());
+  expected.replace(19, 8, date.bytes);
+  EXPECT_EQ(ReadFileBytes(s.NotesPath()), expected);
+}
+
+TEST(Shell, SecondStartsHandTheirCommandToTheResidentInstance) {
+  Scenario s;
+  HANDLE first = s.Start({});
+  HWND main = Scenario::WaitWindow(first, "TForm1", 10000, true);
+  ASSERT_NE(main, nullptr);
+
+  HANDLE second = s.Start({"addprivate", "SomeApp", "ignored third"});
+  EXPECT_EQ(Scenario::WaitExit(second, 5000), 0);
+  HANDLE third = s.Start({std::string(300, 'X'), std::string(400, 'Y')});
+  EXPECT_EQ(Scenario::WaitExit(third, 5000), 0);
+  HANDLE fourth = s.Start({"ADDPRIVATE", "OtherApp"});
+  EXPECT_EQ(Scenario::WaitExit(fourth, 5000), 0);
+
+  Sleep(300);  // the resident instance handles the hand-overs in turn
+  ASSERT_EQ(WaitForSingleObject(first, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "still running";
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(Scenario::WaitExit(first), 0);
+  EXPECT_EQ(OwnerNames(ReadFileBytes(s.NotesPath())),
+            (std::vector<std::string>{"Pinnacleboard", "SomeApp", "OtherApp"}));
+}
+
+TEST(Shell, SelfRegisterWritesTheInstallRecordOnce) {
+  Scenario s;
+  HANDLE p = s.Start({"SELFREGISTER"});
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_EQ(ReadRegistryString(kSettingsKey, "rPath"), s.Dir());
+  EXPECT_EQ(ReadRegistryString(kSettingsKey, "rNVer"), "1.0.0");
+  EXPECT_FALSE(FileExists(s.NotesPath()));
+
+  // Same version: the record stays as it is.
+  WriteRegistryString(kSettingsKey, "rPath", "C:\\elsewhere\\");
+  p = s.Start({"selfregister"});
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_EQ(ReadRegistryString(kSettingsKey, "rPath"), "C:\\elsewhere\\");
+
+  // An older registration is renewed.
+  WriteRegistryString(kSettingsKey, "rNVer", "0.9.0");
+  p = s.Start({"SELFREGISTER"});
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_EQ(ReadRegistryString(kSettingsKey, "rPath"), s.Dir());
+}
+
+TEST(Shell, AFileOfAnOlderVersionIsRefusedAndKept) {
+  Scenario s;
+  const std::string old = OneNoteFile(0, 9);
+  WriteFileBytes(s.NotesPath(), old);
+  HANDLE p = s.Start({});
+  const std::string text = Scenario::AnswerMessageBox(p);
+  EXPECT_NE(text.find("ne peut pas lire le fichier des notes"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"PnbNotes.dat\""), std::string::npos) << text;
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_EQ(ReadFileBytes(s.NotesPath()), old);
+}
+
+TEST(Shell, ADamagedFileIsReportedAndKeptAside) {
+  Scenario s;
+  const std::string damaged = OneNoteFile(1, 0).substr(0, 90);
+  WriteFileBytes(s.NotesPath(), damaged);
+  HANDLE p = s.Start({});
+  const std::string text = Scenario::AnswerMessageBox(p);
+  EXPECT_NE(text.find("endommagé"), std::string::npos) << text;
+  HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+  ASSERT_NE(main, nullptr);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_EQ(ReadFileBytes(s.NotesPath() + ".unreadable"), damaged);
+  EXPECT_EQ(OwnerNames(ReadFileBytes(s.NotesPath())), std::vector<std::string>{"Pinnacleboard"});
+}
+
+TEST(Shell, TrayIconComesBackWhenExplorerRestarts) {
+  Scenario s;
+  HANDLE p = s.Start({});
+  HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+  ASSERT_NE(main, nullptr);
+  NOTIFYICONDATAA icon = {};
+  icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  icon.hWnd = main;
+  const auto shellHasIcon = [&] { return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE; };
+  ASSERT_TRUE(shellHasIcon());
+
+  // A restarting Explorer loses every icon, then tells every window.
+  ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &icon));
+  ASSERT_FALSE(shellHasIcon());
+  SendMessageA(main, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(shellHasIcon());
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_FALSE(shellHasIcon()) << "removed at the end";
+}
+
+}  // namespace
+}  // namespace pnbtest
