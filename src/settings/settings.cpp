@@ -1,0 +1,180 @@
+#include "settings/settings.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "notes/program_version.h"
+
+namespace pnb {
+
+const char* const kSettingsKey = "Software\\Vexa\\PnbNotes";
+
+int32_t SettingToInt(const std::string& text, int32_t fallback) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return fallback;
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < '0' || c > '9') return fallback;
+    value = value * 10 + (c - '0');
+    if (value > INT64_C(2147483648)) return fallback;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return fallback;
+  return static_cast<int32_t>(value);
+}
+
+namespace {
+
+void ReadBool(SettingsStore& store, KeyAccess access, const char* name, bool& field) {
+  std::string text;
+  if (store.ReadValue(access, name, text)) field = SettingToInt(text, field ? 1 : 0) != 0;
+}
+
+void ReadInt(SettingsStore& store, KeyAccess access, const char* name, int32_t& field) {
+  std::string text;
+  if (store.ReadValue(access, name, text)) field = SettingToInt(text, field);
+}
+
+void ReadText(SettingsStore& store, KeyAccess access, const char* name, std::string& field) {
+  std::string text;
+  if (store.ReadValue(access, name, text)) field = text;
+}
+
+const char* BoolText(bool b) { return b ? "1" : "0"; }
+
+}  // namespace
+
+void ReadSettings(SettingsStore& store, tRegOption& options) {
+  // A value that cannot be read keeps the record's default.
+  const tRegOption defaults;
+  options.rAutoRunREG = defaults.rAutoRunREG;
+  options.rAutoRunGRP = defaults.rAutoRunGRP;
+  options.rUsesMapi = defaults.rUsesMapi;
+  options.rUsesSmtp = defaults.rUsesSmtp;
+  options.rSendMails = defaults.rSendMails;
+  options.rUsrDtFmt = defaults.rUsrDtFmt;
+  options.rLang = defaults.rLang;
+  options.rKeepRun = defaults.rKeepRun;
+
+  const KeyAccess a = KeyAccess::Full;
+  ReadBool(store, a, "rAutoRunREG", options.rAutoRunREG);
+  ReadBool(store, a, "rAutoRunGRP", options.rAutoRunGRP);
+  ReadBool(store, a, "rUsesMapi", options.rUsesMapi);
+  ReadBool(store, a, "rUsesSmtp", options.rUsesSmtp);
+  ReadBool(store, a, "rSendMails", options.rSendMails);
+  ReadInt(store, a, "rUsrDtFmt", options.rUsrDtFmt);
+  ReadText(store, a, "rLang", options.rLang);
+  ReadBool(store, a, "rKeepRun", options.rKeepRun);
+}
+
+bool WriteSettings(SettingsStore& store, const tRegOption& options) {
+  const std::pair<const char*, std::string> values[] = {
+      {"rAutoRunREG", BoolText(options.rAutoRunREG)},
+      {"rAutoRunGRP", BoolText(options.rAutoRunGRP)},
+      {"rUsesMapi", BoolText(options.rUsesMapi)},
+      {"rUsesSmtp", BoolText(options.rUsesSmtp)},
+      {"rSendMails", BoolText(options.rSendMails)},
+      {"rUsrDtFmt", std::to_string(options.rUsrDtFmt)},
+      {"rLang", options.rLang},
+      {"rKeepRun", BoolText(options.rKeepRun)},
+  };
+  bool ok = true;
+  for (const auto& v : values) ok = store.WriteValue(v.first, v.second) == 0 && ok;
+  return ok;
+}
+
+std::string ReadInstallRecord(SettingsStore& store, tRegOption& options) {
+  const tRegOption defaults;
+  options.rPath = defaults.rPath;
+  options.rNver = defaults.rNver;
+  options.rKeepRun = defaults.rKeepRun;
+  const KeyAccess a = KeyAccess::Read;
+  ReadText(store, a, "rPath", options.rPath);
+  // Created as "rNVer"; the registry finds it under either spelling.
+  ReadText(store, a, "rNver", options.rNver);
+  ReadBool(store, a, "rKeepRun", options.rKeepRun);
+  return options.rPath;
+}
+
+RegistryWriteResult WriteInstallRecord(SettingsStore& store, const std::string& exeDir,
+                                       const ProgramVersion& version) {
+  const std::pair<const char*, std::string> values[] = {
+      {"rPath", exeDir},
+      {"rNVer", ProgramVersionText(version)},
+  };
+  RegistryWriteResult result;
+  for (const auto& v : values) {
+    const uint32_t error = store.WriteValue(v.first, v.second);
+    if (error != 0) {
+      result.valueName = v.first;
+      result.error = error;
+      break;
+    }
+  }
+  return result;
+}
+
+bool IsInstalled(SettingsStore& store) {
+  if (!store.KeyExists(KeyAccess::Read)) return false;
+  std::string path;
+  return store.ReadValue(KeyAccess::Full, "rPath", path) && !path.empty();
+}
+
+// FakeSettingsStore
+
+namespace {
+
+std::string Lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+const char* AccessTag(KeyAccess access) { return access == KeyAccess::Read ? "R" : "F"; }
+
+}  // namespace
+
+bool FakeSettingsStore::CanOpen(KeyAccess access) const {
+  return keyExists && (access == KeyAccess::Read || fullAccessAllowed);
+}
+
+bool FakeSettingsStore::KeyExists(KeyAccess access) {
+  calls.push_back(std::string("exists:") + AccessTag(access));
+  return CanOpen(access);
+}
+
+bool FakeSettingsStore::ReadValue(KeyAccess access, const std::string& name, std::string& value) {
+  calls.push_back(std::string("read:") + AccessTag(access) + ":" + name);
+  if (!CanOpen(access)) return false;
+  return Get(name, value);
+}
+
+uint32_t FakeSettingsStore::WriteValue(const std::string& name, const std::string& value) {
+  calls.push_back("write:" + name);
+  if (!fullAccessAllowed) return 5;  // ERROR_ACCESS_DENIED
+  auto fail = failWrites.find(name);
+  if (fail != failWrites.end()) return fail->second;
+  keyExists = true;
+  Set(name, value);
+  return 0;
+}
+
+void FakeSettingsStore::Set(const std::string& name, const std::string& value) {
+  auto inserted = values_.emplace(Lower(name), Entry{name, value});
+  if (!inserted.second) inserted.first->second.value = value;
+  keyExists = true;
+}
+
+bool FakeSettingsStore::Get(const std::string& name, std::string& value,
+                            std::string* storedName) const {
+  auto it = values_.find(Lower(name));
+  if (it == values_.end()) return false;
+  value = it->second.value;
+  if (storedName) *storedName = it->second.name;
+  return true;
+}
+
+}  // namespace pnb

@@ -1,0 +1,110 @@
+#pragma once
+// The settings record and the install record, kept as string values in one
+// registry key (HKEY_LOCAL_MACHINE "Software\Vexa\PnbNotes"). The logic here
+// is portable; it reaches the registry through SettingsStore, which the
+// Windows build implements in registry_store_win.h and tests replace with
+// FakeSettingsStore.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/program_info.h"
+
+namespace pnb {
+
+// Registry-backed settings, one record for the whole run.
+struct tRegOption {
+  std::string rPath;          // program directory at the last registration, with trailing backslash
+  std::string rNver;          // program version at the last registration ("major.minor.release")
+  bool rAutoRunREG = false;   // autostart through the Run value
+  bool rAutoRunGRP = false;   // autostart through the startup group (shown and kept, never changed)
+  bool rUsesMapi = false;     // the MAPI test succeeded
+  bool rUsesSmtp = false;     // put "smtp:" before every mail address
+  bool rSendMails = false;    // send mails directly; false = only prepare them
+  bool rKeepRun = false;      // stay in the tray with no note to show
+  int32_t rUsrDtFmt = 0;      // date display format: 0 European, 1 American, 2 ISO
+  std::string rLang = "Français";  // language to load
+};
+
+// How the settings key is opened for one operation.
+enum class KeyAccess { Read, Full };
+
+// The one registry key the program keeps its settings in. Each call opens the
+// key with the access asked for, works and closes it again.
+class SettingsStore {
+public:
+  virtual ~SettingsStore() = default;
+  // True when the key exists and can be opened with the access asked for.
+  virtual bool KeyExists(KeyAccess access) = 0;
+  // Reads a string value. False, with value untouched, when the key cannot be
+  // opened with that access or the value is missing or not a string.
+  virtual bool ReadValue(KeyAccess access, const std::string& name, std::string& value) = 0;
+  // Writes a string value, creating the key when needed. Returns 0 or the
+  // system error code.
+  virtual uint32_t WriteValue(const std::string& name, const std::string& value) = 0;
+};
+
+// The registry key below HKEY_LOCAL_MACHINE.
+extern const char* const kSettingsKey;
+
+// Reads the settings (not rPath, rNver) into options; a missing or unreadable
+// value leaves its default, a failure shows nothing.
+void ReadSettings(SettingsStore& store, tRegOption& options);
+
+// Writes the settings (not rPath, rNver). False when any value failed; every
+// value is still tried.
+bool WriteSettings(SettingsStore& store, const tRegOption& options);
+
+// Reads rPath, rNver and rKeepRun with read access only; returns rPath.
+std::string ReadInstallRecord(SettingsStore& store, tRegOption& options);
+
+// Which value of a write failed and the system's error code for it.
+struct RegistryWriteResult {
+  std::string valueName;  // empty when everything was written
+  uint32_t error = 0;     // 0 when everything was written
+  bool ok() const { return error == 0; }
+};
+
+// Writes "rPath" = exeDir (with its trailing backslash) and "rNVer" = the
+// version text, in this order; stops at the first failure.
+RegistryWriteResult WriteInstallRecord(SettingsStore& store, const std::string& exeDir,
+                                       const ProgramVersion& version);
+
+// True when the key exists and its "rPath" is a non-empty string.
+bool IsInstalled(SettingsStore& store);
+
+// A setting's text read as an integer: an optional sign and decimal digits
+// that fit in 32 bits. Any other text (empty, blanks, "1x") gives fallback.
+int32_t SettingToInt(const std::string& text, int32_t fallback);
+
+// An in-memory settings key for tests. Value names compare without regard to
+// case and keep the spelling of their first creation, as the registry does.
+class FakeSettingsStore : public SettingsStore {
+public:
+  bool KeyExists(KeyAccess access) override;
+  bool ReadValue(KeyAccess access, const std::string& name, std::string& value) override;
+  uint32_t WriteValue(const std::string& name, const std::string& value) override;
+
+  // Test controls.
+  bool keyExists = false;
+  bool fullAccessAllowed = true;  // false: a user who may only read the key
+  std::map<std::string, uint32_t> failWrites;  // value name (exact) -> error code
+  // Every call, as "exists:R", "read:F:rLang", "write:rLang".
+  std::vector<std::string> calls;
+
+  void Set(const std::string& name, const std::string& value);
+  // The stored value and the name it was created under; false when absent.
+  bool Get(const std::string& name, std::string& value, std::string* storedName = nullptr) const;
+  size_t ValueCount() const { return values_.size(); }
+
+private:
+  struct Entry {
+    std::string name;
+    std::string value;
+  };
+  std::map<std::string, Entry> values_;  // by lower-case name
+  bool CanOpen(KeyAccess access) const;
+};
+
+}  // namespace pnb

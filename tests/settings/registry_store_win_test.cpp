@@ -1,0 +1,137 @@
+// The settings against the real registry of the test prefix: value types and
+// bytes as other tools see them, and how stored values read back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "settings/registry_store_win.h"
+#include "settings/settings.h"
+
+namespace pnb {
+namespace {
+
+void DeleteKey() { RegDeleteKeyA(HKEY_LOCAL_MACHINE, kSettingsKey); }
+
+// Each test starts and ends without the settings key.
+class RegistryStore : public ::testing::Test {
+protected:
+  void SetUp() override { DeleteKey(); }
+  void TearDown() override { DeleteKey(); }
+
+  static void SetRaw(const char* name, DWORD type, const void* data, DWORD size) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+  static void SetText(const char* name, const std::string& text) {
+    SetRaw(name, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
+  }
+  // The value's type and bytes (terminator included) as stored.
+  static bool GetRaw(const char* name, DWORD& type, std::string& bytes) {
+    char data[512];
+    DWORD size = sizeof data;
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, kSettingsKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type,
+                     data, &size) != ERROR_SUCCESS)
+      return false;
+    bytes.assign(data, size);
+    return true;
+  }
+  // Value names as the registry stores them.
+  static std::vector<std::string> ValueNames() {
+    std::vector<std::string> names;
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+      return names;
+    char name[256];
+    for (DWORD i = 0;; ++i) {
+      DWORD size = sizeof name;
+      if (RegEnumValueA(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        break;
+      names.emplace_back(name, size);
+    }
+    RegCloseKey(key);
+    return names;
+  }
+
+  RegistrySettingsStore store;
+};
+
+TEST_F(RegistryStore, NoKeyGivesDefaultsAndCreatesNothing) {
+  tRegOption o;
+  o.rKeepRun = true;
+  o.rLang = "English";
+  ReadSettings(store, o);
+  EXPECT_FALSE(o.rKeepRun);
+  EXPECT_EQ(o.rLang, "Fran\xE7" "ais");
+  EXPECT_EQ(ReadInstallRecord(store, o), "");
+  EXPECT_FALSE(IsInstalled(store));
+  EXPECT_FALSE(store.KeyExists(KeyAccess::Read));
+}
+
+TEST_F(RegistryStore, SettingsAreWrittenAsStrings) {
+  tRegOption o;
+  o.rKeepRun = true;
+  o.rUsrDtFmt = 1;
+  ASSERT_TRUE(WriteSettings(store, o));
+  struct Row { const char* name; std::string bytes; } rows[] = {
+      {"rAutoRunREG", std::string("0", 2)},
+      {"rKeepRun", std::string("1", 2)},
+      {"rUsrDtFmt", std::string("1", 2)},
+      {"rLang", std::string("Fran\xE7" "ais", 9)},
+  };
+  for (const Row& r : rows) {
+    DWORD type = 0;
+    std::string bytes;
+    ASSERT_TRUE(GetRaw(r.name, type, bytes)) << r.name;
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ)) << r.name;
+    EXPECT_EQ(bytes, r.bytes) << r.name;
+  }
+  EXPECT_EQ(ValueNames().size(), 8u);  // no rPath, no rNVer
+  EXPECT_FALSE(IsInstalled(store));
+}
+
+TEST_F(RegistryStore, StoredValuesReadBack) {
+  SetText("rKeepRun", "oui");
+  SetText("rUsesMapi", "1");
+  SetText("rUsrDtFmt", "7");
+  SetText("rLang", "English");
+  const DWORD one = 1;
+  SetRaw("rSendMails", REG_DWORD, &one, sizeof one);  // not a string: the default
+  SetRaw("rUsesSmtp", REG_SZ, "1", 1);                // no terminating NUL
+  tRegOption o;
+  ReadSettings(store, o);
+  EXPECT_FALSE(o.rKeepRun);
+  EXPECT_TRUE(o.rUsesMapi);
+  EXPECT_EQ(o.rUsrDtFmt, 7);
+  EXPECT_EQ(o.rLang, "English");
+  EXPECT_FALSE(o.rSendMails);
+  EXPECT_TRUE(o.rUsesSmtp);
+
+  // A text longer than the first read buffer.
+  const std::string longPath = "C:\\" + std::string(600, 'p') + "\\";
+  SetText("rPath", longPath);
+  EXPECT_EQ(ReadInstallRecord(store, o), longPath);
+}
+
+TEST_F(RegistryStore, InstallRecordUsesBothSpellingsOfTheVersionValue) {
+  ASSERT_TRUE(WriteInstallRecord(store, "C:\\Pnb\\", {3, 4, 5}).ok());
+  std::vector<std::string> names = ValueNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"rNVer", "rPath"}));
+  tRegOption o;
+  EXPECT_EQ(ReadInstallRecord(store, o), "C:\\Pnb\\");
+  EXPECT_EQ(o.rNver, "3.4.5");
+  EXPECT_TRUE(IsInstalled(store));
+
+  SetText("rPath", "");
+  EXPECT_FALSE(IsInstalled(store));
+}
+
+}  // namespace
+}  // namespace pnb
