@@ -1,0 +1,224 @@
+#include "settings/language.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace pnb {
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// <0, 0, >0 comparing a[0..an) with b[0..bn), ASCII letters without case.
+int CompareNoCase(const char* a, size_t an, const char* b, size_t bn) {
+  const size_t n = std::min(an, bn);
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char ca = static_cast<unsigned char>(LowerAscii(a[i]));
+    const unsigned char cb = static_cast<unsigned char>(LowerAscii(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return an == bn ? 0 : (an < bn ? -1 : 1);
+}
+
+// Table indexes sorted by key without case, for the lookups by key.
+const std::vector<uint16_t>& SortedKeys() {
+  static const std::vector<uint16_t> order = [] {
+    const std::vector<LanguageKey>& keys = LanguageKeys();
+    std::vector<uint16_t> o(keys.size());
+    for (size_t i = 0; i < o.size(); ++i) o[i] = static_cast<uint16_t>(i);
+    std::sort(o.begin(), o.end(), [&](uint16_t x, uint16_t y) {
+      return CompareNoCase(keys[x].key, std::strlen(keys[x].key), keys[y].key,
+                           std::strlen(keys[y].key)) < 0;
+    });
+    return o;
+  }();
+  return order;
+}
+
+// Blanks and control characters (codes up to 32) at either end go.
+void Trim(const char*& begin, const char*& end) {
+  while (begin < end && static_cast<unsigned char>(*begin) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(end[-1]) <= 32) --end;
+}
+
+const char kSection[] = "PnbdLang";
+
+}  // namespace
+
+int LanguageKeyIndex(const char* key, size_t length) {
+  const std::vector<LanguageKey>& keys = LanguageKeys();
+  const std::vector<uint16_t>& order = SortedKeys();
+  size_t lo = 0, hi = order.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    const char* k = keys[order[mid]].key;
+    const int c = CompareNoCase(k, std::strlen(k), key, length);
+    if (c == 0) return order[mid];
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return -1;
+}
+
+LanguageTable::LanguageTable() {
+  const std::vector<LanguageKey>& keys = LanguageKeys();
+  texts_.reserve(keys.size());
+  for (const LanguageKey& k : keys) texts_.emplace_back(k.builtIn);
+}
+
+const std::string& LanguageTable::Text(const std::string& key) const {
+  static const std::string empty;
+  const int i = LanguageKeyIndex(key.data(), key.size());
+  return i < 0 ? empty : texts_[static_cast<size_t>(i)];
+}
+
+// LanguageFileReader
+
+LanguageFileReader::LanguageFileReader() { result_.texts.resize(LanguageKeys().size()); }
+
+void LanguageFileReader::Stop() {
+  where_ = Where::Done;
+  std::string().swap(line_);
+}
+
+bool LanguageFileReader::Feed(const char* data, size_t size) {
+  const char* p = data;
+  const char* const end = data + size;
+  while (where_ != Where::Done && p < end) {
+    // CR and LF both end a line: the empty line inside a CR LF pair is skipped.
+    const char* stop = p;
+    while (stop < end && *stop != '\r' && *stop != '\n' && *stop != '\0') ++stop;
+    if (stop == end) {
+      line_.append(p, stop);
+      break;
+    }
+    if (line_.empty()) {
+      Line(p, stop);
+    } else {
+      line_.append(p, stop);
+      Line(line_.data(), line_.data() + line_.size());
+      line_.clear();
+    }
+    if (*stop == '\0') Stop();
+    p = stop + 1;
+  }
+  return where_ != Where::Done;
+}
+
+LanguageFileTexts LanguageFileReader::Finish() {
+  if (where_ != Where::Done && !line_.empty()) Line(line_.data(), line_.data() + line_.size());
+  Stop();
+  return std::move(result_);
+}
+
+void LanguageFileReader::Line(const char* begin, const char* end) {
+  Trim(begin, end);
+  if (begin == end || *begin == ';') return;
+  if (*begin == '[' && end[-1] == ']' && end - begin >= 2) {
+    const char* name = begin + 1;
+    const char* nameEnd = end - 1;
+    Trim(name, nameEnd);
+    if (where_ == Where::InSection) {
+      // Whatever section follows, the first [PnbdLang] has ended.
+      Stop();
+    } else if (CompareNoCase(name, nameEnd - name, kSection, sizeof kSection - 1) == 0) {
+      where_ = Where::InSection;
+      result_.hasSection = true;
+    }
+    return;
+  }
+  if (where_ != Where::InSection) return;
+  const char* eq = static_cast<const char*>(std::memchr(begin, '=', end - begin));
+  if (!eq) return;
+  const char* key = begin;
+  const char* keyEnd = eq;
+  Trim(key, keyEnd);
+  const int index = LanguageKeyIndex(key, keyEnd - key);
+  if (index < 0) return;
+  std::optional<std::string>& slot = result_.texts[static_cast<size_t>(index)];
+  if (slot) return;  // the first line of a key counts
+  const char* value = eq + 1;
+  const char* valueEnd = end;
+  Trim(value, valueEnd);
+  slot.emplace(value, valueEnd);
+  // With every key found, nothing later can change the result.
+  if (++found_ == result_.texts.size()) Stop();
+}
+
+LanguageFileTexts ReadLanguageText(const std::string& bytes) {
+  LanguageFileReader reader;
+  reader.Feed(bytes.data(), bytes.size());
+  return reader.Finish();
+}
+
+void ApplyLanguageTexts(LanguageTable& table, const LanguageFileTexts& file) {
+  for (size_t i = 0; i < file.texts.size() && i < table.size(); ++i)
+    if (file.texts[i]) table.SetAt(i, *file.texts[i]);
+}
+
+std::string LanguageFilePath(const std::string& exeDir, const std::string& name) {
+  return exeDir + name + ".lng";
+}
+
+int LoadLanguageFile(LanguageTable& table, const std::string& path) {
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  errno = 0;
+  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    // A file that is not there (or cannot be, by its name) reads as empty.
+    if (errno == ENOENT || errno == ENOTDIR || errno == EINVAL) return -2;
+    return -1;
+  }
+  LanguageFileReader reader;
+  std::vector<char> buffer(64 * 1024);
+  for (;;) {
+    const size_t n = std::fread(buffer.data(), 1, buffer.size(), file.get());
+    if (n > 0 && !reader.Feed(buffer.data(), n)) break;
+    if (n < buffer.size()) {
+      if (std::ferror(file.get())) return -1;
+      break;
+    }
+  }
+  const LanguageFileTexts texts = reader.Finish();
+  if (!texts.hasSection) return -2;
+  ApplyLanguageTexts(table, texts);
+  return 0;
+}
+
+// The language list
+
+std::string LanguagePattern(const std::string& exeDir) { return exeDir + "*.lng"; }
+
+std::vector<std::string> FindLanguageFiles(const FolderListing& listing,
+                                           const std::string& pattern) {
+  std::vector<std::string> names;
+  for (const FolderEntry& e : listing.List(pattern)) {
+    if ((e.attributes & ~kListedAttributes) != 0) continue;
+    const size_t dot = e.name.rfind('.');
+    names.push_back(dot == std::string::npos ? e.name : e.name.substr(0, dot));
+  }
+  std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    return listing.CompareNames(a, b) < 0;
+  });
+  return names;
+}
+
+std::vector<std::string> LanguageSelectorItems(const std::vector<std::string>& names) {
+  if (names.empty()) return {"---"};
+  return names;
+}
+
+size_t SelectedLanguageItem(const std::vector<std::string>& items, const std::string& rLang) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == rLang) return i;
+  return 0;
+}
+
+}  // namespace pnb
