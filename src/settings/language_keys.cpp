@@ -22,8 +22,8 @@ const std::vector<LanguageKey>& LanguageKeys() {
     // The credit lines of the about page: three lead-ins and the closing text.
     {"nfo_crdBuiltWith", "compilé avec "},
     {"nfo_crdTestedWith", "--> mis au point et testé sous "},
-    {"nfo_crdFontsBy", "--> les textes s'affichent avec les polices "},
-    {"nfo_crdThanks", " ; merci à tous leurs auteurs !"},
+    {"nfo_crdFonts", "--> polices de caractères : "},
+    {"nfo_crdThanks", " - merci à tous leurs auteurs !"},
 
     // Buttons and commands
     {"btn_save", "Enregistrer"},
