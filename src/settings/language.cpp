@@ -165,7 +165,9 @@ std::string LanguageFilePath(const std::string& exeDir, const std::string& name)
   return exeDir + name + ".lng";
 }
 
-int LoadLanguageFile(LanguageTable& table, const std::string& path) {
+namespace {
+
+int LoadLanguageFileOrThrow(LanguageTable& table, const std::string& path) {
   struct Closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
@@ -190,6 +192,18 @@ int LoadLanguageFile(LanguageTable& table, const std::string& path) {
   if (!texts.hasSection) return -2;
   ApplyLanguageTexts(table, texts);
   return 0;
+}
+
+}  // namespace
+
+int LoadLanguageFile(LanguageTable& table, const std::string& path) {
+  // A line too long for memory makes the file unreadable like any other
+  // failure; the table is only changed once the whole file has been read.
+  try {
+    return LoadLanguageFileOrThrow(table, path);
+  } catch (...) {
+    return -1;
+  }
 }
 
 // The language list

@@ -32,6 +32,15 @@ bool RegistrySettingsStore::KeyExists(KeyAccess access) { return OpenKey(access)
 
 bool RegistrySettingsStore::ReadValue(KeyAccess access, const std::string& name,
                                       std::string& value) {
+  try {
+    return ReadValueOrThrow(access, name, value);
+  } catch (...) {  // no memory for the value: it reads as missing
+    return false;
+  }
+}
+
+bool RegistrySettingsStore::ReadValueOrThrow(KeyAccess access, const std::string& name,
+                                             std::string& value) {
   OpenKey key(access);
   if (!key.ok()) return false;
   std::vector<char> buffer(256);

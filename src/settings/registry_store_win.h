@@ -14,6 +14,9 @@ public:
   // Reads REG_SZ and REG_EXPAND_SZ values (unexpanded), up to their first NUL.
   bool ReadValue(KeyAccess access, const std::string& name, std::string& value) override;
   uint32_t WriteValue(const std::string& name, const std::string& value) override;
+
+private:
+  bool ReadValueOrThrow(KeyAccess access, const std::string& name, std::string& value);
 };
 
 }  // namespace pnb

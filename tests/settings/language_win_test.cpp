@@ -37,11 +37,9 @@ bool AskCompression(const std::string& path) {
 
 TEST(WinLanguageList, ListsByAttributesAndSortsInTheUsersLocale) {
   TempDir dir;
-  for (const std::string name : {std::string(kFrancais), std::string("english"),
-                                 std::string("Italiano"), std::string(kIslenska),
-                                 std::string("Hidden"), std::string("Packed"),
-                                 std::string("NotIndexed")})
-    WriteBytes(In(dir, name + ".lng"), "[PnbdLang]\r\n");
+  for (const char* name :
+       {kFrancais, "english", "Italiano", kIslenska, "Hidden", "Packed", "NotIndexed"})
+    WriteBytes(In(dir, std::string(name) + ".lng"), "[PnbdLang]\r\n");
   WriteBytes(In(dir, "notes.txt"), "");
   ASSERT_TRUE(CreateDirectoryA(In(dir, "Folder.lng").c_str(), nullptr));
   ASSERT_TRUE(SetFileAttributesA(In(dir, "Hidden.lng").c_str(),
