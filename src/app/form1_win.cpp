@@ -87,6 +87,7 @@ TForm1::TForm1(Dialogs& dialogs, std::vector<std::string> args)
 
 TForm1::~TForm1() {
   if (hwnd_) DestroyWindow(hwnd_);
+  if (application_) DestroyWindow(application_);
   if (TrayPopMenu) DestroyMenu(TrayPopMenu);
 }
 
@@ -103,9 +104,12 @@ bool TForm1::Create(HINSTANCE instance) {
   const int w = r.right - r.left, h = r.bottom - r.top;
   const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-  // Started with arguments, the program shows no taskbar button.
-  const DWORD exStyle = args_.empty() ? 0 : WS_EX_TOOLWINDOW;
-  hwnd_ = CreateWindowExA(exStyle, kFormClass, " Pinnacleboard.", style, x, y, w, h, nullptr,
+  // The hidden application window stands for the program on the taskbar;
+  // started with arguments, it is a tool window and shows no button.
+  application_ = CreateWindowExA(args_.empty() ? 0 : WS_EX_TOOLWINDOW, "STATIC",
+                                 ApplicationTitle().c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
+                                 nullptr, instance, nullptr);
+  hwnd_ = CreateWindowExA(0, kFormClass, " Pinnacleboard.", style, x, y, w, h, nullptr,
                           nullptr, instance, this);
   if (!hwnd_) return false;
   CreateControls();
@@ -296,7 +300,15 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
-      if (FormClose()) DestroyWindow(hwnd_);
+      // The close pumps pending messages; a close request among them must
+      // not start a second close.
+      if (closing_) return 0;
+      closing_ = true;
+      if (FormClose()) {
+        DestroyWindow(hwnd_);
+      } else {
+        closing_ = false;
+      }
       return 0;
     case WM_DESTROY:
       FormDestroy();
@@ -552,7 +564,9 @@ void TForm1::SelectOwnerInCombo(const std::string& name) {
   SendMessageA(ComboBox3, CB_SETCURSEL, found, 0);
 }
 
-void TForm1::SetToolWindowStyle() { SetWindowLongPtrA(hwnd_, GWL_EXSTYLE, WS_EX_TOOLWINDOW); }
+void TForm1::SetToolWindowStyle() {
+  SetWindowLongPtrA(application_, GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+}
 
 void TForm1::EndApplication() {
   endRequested_ = true;

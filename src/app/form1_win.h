@@ -95,6 +95,7 @@ private:
   Dialogs& dialogs_;
   std::vector<std::string> args_;
   HWND hwnd_ = nullptr;
+  HWND application_ = nullptr;  // hidden; carries the taskbar style
   HWND PageControl1 = nullptr;
   HWND TabSheet1 = nullptr, TabSheet2 = nullptr, TabSheet5 = nullptr;
   HWND StatusBar1 = nullptr;
@@ -127,6 +128,7 @@ private:
   bool showMainAtStart_ = false;
   bool endRequested_ = false;
   bool blinking_ = false;
+  bool closing_ = false;
   bool captionHighlighted_ = false;
   bool editMode_ = false;
   int32_t editIndex_ = -1;

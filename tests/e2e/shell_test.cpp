@@ -69,6 +69,20 @@ TEST(Shell, StartWithoutArgumentsShowsTheMainWindowAndSavesOnClose) {
   EXPECT_EQ(ReadRegistryString(kSettingsKey, "rLang"), "Français");
 }
 
+TEST(Shell, AddPublicOpensTheMainWindowAndRegistersAutostart) {
+  Scenario s;
+  HANDLE p = s.Start({"AddPublic"});
+  HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0) << "a normal caption";
+  EXPECT_EQ(ReadRegistryString(kSettingsKey, "rPath"), s.Dir());
+  EXPECT_EQ(ReadRegistryString("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "PnbNotes"),
+            s.ExePath() + " SHOWPUBLIC");
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  EXPECT_EQ(ReadRegistryString(kSettingsKey, "rAutoRunREG"), "1");
+}
+
 TEST(Shell, KeepRunningHidesOnCloseAndQuitsFromTheTray) {
   Scenario s;
   WriteRegistryString(kSettingsKey, "rKeepRun", "1");

@@ -24,7 +24,8 @@ public:
   }
   // The directory with a trailing separator, as the program's own ExeDir.
   std::string Dir() const { return (path_ / "").string(); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // Plain concatenation: a path object would read a code-page name as UTF-8.
+  std::string File(const std::string& name) const { return Dir() + name; }
 
 private:
   std::filesystem::path path_;
