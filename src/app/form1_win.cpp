@@ -341,14 +341,7 @@ bool TForm1::FormClose() {
   popupWindows_.clear();
   popups_ = PopupSet();
   tray_.Remove();
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    DispatchMessageA(&msg);
-  }
+  ProcessPendingMessages();
   return true;
 }
 
@@ -371,16 +364,22 @@ void TForm1::WaitProcessingMessages(DWORD ms) {
     const DWORD elapsed = GetTickCount() - start;
     if (elapsed > ms) return;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - elapsed + 1, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
+    if (!ProcessPendingMessages()) return;
   }
+}
+
+bool TForm1::ProcessPendingMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Leave the quit to the main loop.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return false;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return true;
 }
 
 void TForm1::FormPaint() {

@@ -72,7 +72,10 @@ private:
   bool PreviewKey(const MSG& msg);
   void ShowPopup(size_t index);
   void ClosePopup(size_t index);
+  // Waits ms milliseconds while messages keep flowing.
   void WaitProcessingMessages(DWORD ms);
+  // Dispatches what waits in the queue; false when the program is ending.
+  bool ProcessPendingMessages();
 
   // CommandHost
   void ReadInstallRecord() override;

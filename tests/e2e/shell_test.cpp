@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/shell_state.h"
 #include "e2e/driver.h"
 #include "support/file_image.h"
@@ -185,6 +187,70 @@ TEST(Shell, ADamagedFileIsReportedAndKeptAside) {
   EXPECT_EQ(Scenario::WaitExit(p), 0);
   EXPECT_EQ(ReadFileBytes(s.NotesPath() + ".unreadable"), damaged);
   EXPECT_EQ(OwnerNames(ReadFileBytes(s.NotesPath())), std::vector<std::string>{"Pinnacleboard"});
+}
+
+// The owner caption of the editor page.
+HWND OwnerCaption(HWND main) {
+  struct Find {
+    static BOOL CALLBACK Proc(HWND hwnd, LPARAM param) {
+      if (Scenario::WindowText(hwnd).rfind("Cette note sera affich", 0) == 0) {
+        *reinterpret_cast<HWND*>(param) = hwnd;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  };
+  HWND found = nullptr;
+  EnumChildWindows(main, Find::Proc, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+double CpuSeconds(HANDLE process) {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(process, &created, &exited, &kernel, &user);
+  const auto seconds = [](FILETIME t) {
+    return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+TEST(Shell, OwnerCaptionBlinksWithoutSpinningOrNesting) {
+  // Two owners: each repaint draws attention to the owner choice. Paints
+  // arriving during a blink neither nest nor keep the window from answering.
+  struct Row { int owners; bool blinks; } rows[] = {{1, false}, {2, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.owners);
+    Scenario s;
+    FileImage img;
+    img.Header(1, 0, 0, 40000, row.owners).Owner("Pinnacleboard", 0, 40000);
+    if (row.owners > 1) img.Owner("Agenda", 1, 40000);
+    WriteFileBytes(s.NotesPath(), img.bytes);
+    HANDLE p = s.Start({});
+    HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+    ASSERT_NE(main, nullptr);
+    HWND caption = OwnerCaption(main);
+    ASSERT_NE(caption, nullptr);
+
+    const double cpuBefore = CpuSeconds(p);
+    bool sawEnabled = false;
+    DWORD slowest = 0;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 1500) {
+      InvalidateRect(main, nullptr, FALSE);
+      const DWORD t = GetTickCount();
+      DWORD_PTR answer;
+      SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer);
+      slowest = std::max(slowest, GetTickCount() - t);
+      sawEnabled = sawEnabled || IsWindowEnabled(caption);
+      Sleep(30);
+    }
+    EXPECT_EQ(sawEnabled, row.blinks);
+    EXPECT_LT(slowest, 300u) << "the window keeps answering";
+    EXPECT_LT(CpuSeconds(p) - cpuBefore, 0.6) << "waiting, not spinning";
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(Scenario::WaitExit(p), 0);
+  }
 }
 
 TEST(Shell, TrayIconComesBackWhenExplorerRestarts) {
