@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix googletest
+packages=(cmake ninja-build clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix googletest
           wine wine64 xvfb xauth x11-apps imagemagick)
 missing=()
 for p in "${packages[@]}"; do
