@@ -79,9 +79,10 @@ std::string ApplicationTitle() {
 
 }  // namespace
 
-TForm1::TForm1(Dialogs& dialogs, std::vector<std::string> args)
+TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, std::vector<std::string> args)
     : dialogs_(dialogs),
       args_(std::move(args)),
+      registry_(settings),
       notesFile_(files_, clock_, program_),
       commands_{*this, model_, saved_, ShellFlags, program_.Version()} {}
 

@@ -14,7 +14,6 @@
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
 #include "settings/language.h"
-#include "settings/registry_store_win.h"
 #include "settings/settings.h"
 
 namespace pnb {
@@ -28,7 +27,8 @@ public:
   // Shows the due notes of one owner and returns the number of popups open.
   using ShowDueFn = std::function<int32_t(TForm1&, int32_t ownerId)>;
 
-  TForm1(Dialogs& dialogs, std::vector<std::string> args);
+  // settings: the registry key of the program's settings (a fake in tests).
+  TForm1(Dialogs& dialogs, SettingsStore& settings, std::vector<std::string> args);
   ~TForm1();
 
   // Creates the window and does the start-up work. False when the window
@@ -110,7 +110,7 @@ private:
   WinClock clock_;
   WinProgramInfo program_;
   WinFileStore files_;
-  RegistrySettingsStore registry_;
+  SettingsStore& registry_;
   NotesFile notesFile_;
   std::string notesPath_;
   NotesModel model_;

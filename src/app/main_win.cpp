@@ -7,6 +7,7 @@
 #include "app/dialogs_win.h"
 #include "app/form1_win.h"
 #include "app/instance_win.h"
+#include "settings/registry_store_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const std::vector<std::string> args = pnb::CommandLineArguments();
@@ -22,7 +23,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   int code = 1;
   try {
     pnb::WinDialogs dialogs;
-    pnb::TForm1 form(dialogs, args);
+    pnb::RegistrySettingsStore registry;
+    pnb::TForm1 form(dialogs, registry, args);
     if (form.Create(instance)) {
       dialogs.SetOwner(form.hwnd());
       code = form.Run();
