@@ -121,7 +121,7 @@ bool TForm1::Create(HINSTANCE instance) {
 void TForm1::CreateControls() {
   RECT client;
   GetClientRect(hwnd_, &client);
-  StatusBar1 = Child(hwnd_, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP * 0, 0, 0, 0, 0);
+  StatusBar1 = Child(hwnd_, STATUSCLASSNAMEA, "", 0, 0, 0, 0, 0);
   SendMessageA(StatusBar1, SB_SIMPLE, TRUE, 0);
   RECT bar;
   GetWindowRect(StatusBar1, &bar);
