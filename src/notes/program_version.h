@@ -1,11 +1,16 @@
 #pragma once
 // The running program's version as text, and the comparison with a version
 // recorded elsewhere (the data file, the registry's install record).
+#include <cstdint>
 #include <string>
 
 #include "platform/program_info.h"
 
 namespace pnb {
+
+// text as a decimal int32: an optional sign and digits, nothing else (no
+// blanks, no overflow). False, with value untouched, otherwise.
+bool ParseDecimalInt32(const std::string& text, int32_t& value);
 
 // "major.minor.release" in decimal.
 std::string ProgramVersionText(const ProgramVersion& v);

@@ -16,8 +16,13 @@ public:
 // module path.
 class WinProgramInfo : public ProgramInfo {
 public:
+  // Read from the version resource once, at the first call.
   ProgramVersion Version() const override;
   std::string ExeDir() const override;
+
+private:
+  mutable bool versionRead_ = false;
+  mutable ProgramVersion version_;
 };
 
 // Exclusive opens with retries while another program holds the file, and

@@ -13,9 +13,8 @@ std::string ModulePath() {
   if (len == 0 || len >= MAX_PATH) return std::string();
   return std::string(path, len);
 }
-}  // namespace
 
-ProgramVersion WinProgramInfo::Version() const {
+ProgramVersion ReadVersionResource() {
   const std::string path = ModulePath();
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
@@ -30,6 +29,15 @@ ProgramVersion WinProgramInfo::Version() const {
   return {static_cast<int32_t>(HIWORD(info->dwFileVersionMS)),
           static_cast<int32_t>(LOWORD(info->dwFileVersionMS)),
           static_cast<int32_t>(HIWORD(info->dwFileVersionLS))};
+}
+}  // namespace
+
+ProgramVersion WinProgramInfo::Version() const {
+  if (!versionRead_) {
+    version_ = ReadVersionResource();
+    versionRead_ = true;
+  }
+  return version_;
 }
 
 std::string WinProgramInfo::ExeDir() const {

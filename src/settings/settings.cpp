@@ -1,6 +1,5 @@
 #include "settings/settings.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "notes/program_version.h"
@@ -10,20 +9,9 @@ namespace pnb {
 const char* const kSettingsKey = "Software\\Vexa\\PnbNotes";
 
 int32_t SettingToInt(const std::string& text, int32_t fallback) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return fallback;
-  int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < '0' || c > '9') return fallback;
-    value = value * 10 + (c - '0');
-    if (value > INT64_C(2147483648)) return fallback;
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX) return fallback;
-  return static_cast<int32_t>(value);
+  int32_t value = fallback;
+  ParseDecimalInt32(text, value);
+  return value;
 }
 
 namespace {
