@@ -1,0 +1,61 @@
+#pragma once
+// Layouts as data: a window declares its controls as a table, one row per
+// control, and one function creates them; the same rows give the language
+// key of each caption, so applying a language walks the table too.
+#include <windows.h>
+
+#include <cstddef>
+
+#include "settings/language.h"
+
+namespace pnb {
+
+// One control of a window of class Owner. Rectangles are client pixels of
+// the parent; every control gets WS_CHILD | WS_VISIBLE besides its style.
+template <class Owner>
+struct ControlDef {
+  const char* name;        // component name ("Edit2", "Button1")
+  const char* className;   // window class ("EDIT", WC_LISTVIEWA)
+  DWORD style;
+  DWORD exStyle;
+  int x, y, width, height;
+  int id;                  // unique among the window's controls
+  const char* captionKey;  // language key of its caption, or nullptr
+  HWND Owner::*slot;       // where the handle is kept
+  HWND Owner::*parent;     // the parent control, or nullptr for the window
+};
+
+// The font of dialogs and controls (the system's message font), made once.
+HFONT UiFont();
+
+// Creates one control as a row describes it, in the UI font. Its caption is
+// the language text of captionKey, when it has one.
+HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD exStyle, int x, int y,
+                   int width, int height, int id, const char* caption);
+
+// Creates every control of the table in order (a parent before its
+// children). False when one could not be created.
+template <class Owner, size_t N>
+bool CreateControls(Owner& owner, HWND window, const ControlDef<Owner> (&table)[N],
+                    const LanguageTable& lang) {
+  bool ok = true;
+  for (const ControlDef<Owner>& row : table) {
+    const HWND parent = row.parent ? owner.*row.parent : window;
+    const char* caption = row.captionKey ? lang.Text(row.captionKey).c_str() : "";
+    owner.*row.slot = CreateControl(parent, row.className, row.style, row.exStyle, row.x, row.y,
+                                    row.width, row.height, row.id, caption);
+    ok = ok && owner.*row.slot != nullptr;
+  }
+  return ok;
+}
+
+// Sets the caption of every control that has a language key.
+template <class Owner, size_t N>
+void ApplyTexts(Owner& owner, const ControlDef<Owner> (&table)[N], const LanguageTable& lang) {
+  for (const ControlDef<Owner>& row : table) {
+    if (row.captionKey && owner.*row.slot)
+      SetWindowTextA(owner.*row.slot, lang.Text(row.captionKey).c_str());
+  }
+}
+
+}  // namespace pnb

@@ -1,0 +1,103 @@
+#include "app/window_win.h"
+
+
+namespace pnb {
+
+namespace {
+WindowBase::FailureReporter& Reporter() {
+  static WindowBase::FailureReporter reporter;
+  return reporter;
+}
+}  // namespace
+
+WindowBase::~WindowBase() {
+  if (hwnd_) {
+    // The object goes first: the window must not call into it any more.
+    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+}
+
+void WindowBase::SetFailureReporter(FailureReporter reporter) {
+  Reporter() = std::move(reporter);
+}
+
+bool WindowBase::RegisterWindowClass(HINSTANCE instance, const char* className, UINT classStyle,
+                               HICON icon, HBRUSH background, HCURSOR cursor) {
+  WNDCLASSEXA existing = {};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(instance, className, &existing)) return true;
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.style = classStyle;
+  wc.lpfnWndProc = Procedure;
+  wc.hInstance = instance;
+  wc.hIcon = icon;
+  wc.hCursor = cursor;
+  wc.hbrBackground = background;
+  wc.lpszClassName = className;
+  return RegisterClassExA(&wc) != 0;
+}
+
+HWND WindowBase::CreateBound(DWORD exStyle, const char* className, const char* title,
+                             DWORD style, int x, int y, int width, int height, HWND parent,
+                             HMENU menuOrId) {
+  return CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent, menuOrId,
+                         GetModuleHandleA(nullptr), this);
+}
+
+LRESULT WindowBase::Default(UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(current_ ? current_ : hwnd_, msg, wParam, lParam);
+}
+
+LRESULT WindowBase::SafeResult(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCCREATE: return FALSE;  // creation fails cleanly
+    case WM_CREATE: return -1;
+    // A close whose handler failed must not end the program behind the
+    // back of the close logic (which writes the notes): refuse it.
+    case WM_CLOSE: return 0;
+    case WM_QUERYENDSESSION: return TRUE;
+    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
+}
+
+LRESULT CALLBACK WindowBase::Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WindowBase* self;
+  if (msg == WM_NCCREATE) {
+    self = static_cast<WindowBase*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    if (self) {
+      self->hwnd_ = hwnd;
+      SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+  } else {
+    self = reinterpret_cast<WindowBase*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  }
+  if (!self) return DefWindowProcA(hwnd, msg, wParam, lParam);
+
+  // Messages nest (a modal box inside a handler): keep the outer window.
+  const HWND outer = self->current_;
+  self->current_ = hwnd;
+  LRESULT result;
+  try {
+    result = self->HandleMessage(msg, wParam, lParam);
+  } catch (...) {
+    result = SafeResult(hwnd, msg, wParam, lParam);
+    if (Reporter()) {
+      try {
+        Reporter()(msg);
+      } catch (...) {
+      }
+    }
+  }
+  self->current_ = outer;
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    self->current_ = nullptr;
+    self->OnFinalMessage();
+  }
+  return result;
+}
+
+}  // namespace pnb
