@@ -1,0 +1,36 @@
+#pragma once
+// What a page of the main window may use of the main window. Pages never
+// see the main window itself, nor each other's controls.
+#include <cstdint>
+#include <string>
+
+#include "app/dialogs.h"
+#include "notes/note.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+
+namespace pnb {
+
+// The note being modified in the editor, if any.
+struct EditState {
+  bool editMode = false;
+  int32_t editIndex = -1;
+};
+
+class PageServices {
+public:
+  virtual ~PageServices() = default;
+  // A hint centred in the main window's status bar.
+  virtual void ShowStatusHint(const std::string& text) = 0;
+  virtual const LanguageTable& Lang() const = 0;
+  virtual NotesModel& Model() = 0;
+  virtual EditState& Edit() = 0;
+  virtual tRegOption& Options() = 0;
+  // The settings are written back to the registry at the end of the run.
+  virtual void MarkSettingsDirty() = 0;
+  virtual Dialogs& UserDialogs() = 0;
+  // ShellFlags of the main window (PopupsShown forbids moving notes).
+  virtual uint8_t ShellFlags() const = 0;
+};
+
+}  // namespace pnb
