@@ -10,6 +10,16 @@ void WinDialogs::ShowMessage(const std::string& text) {
   MessageBoxA(owner_, text.c_str(), kTitle, MB_OK | MB_TASKMODAL);
 }
 
+bool WinDialogs::Confirm(const std::string& text) {
+  // Yes and Cancel: the Yes/No box with Cancel in place of No.
+  return MessageBoxA(owner_, text.c_str(), kTitle, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
+         IDYES;
+}
+
+bool WinDialogs::InputBox(const std::string&, const std::string&, std::string&) {
+  return false;  // TODO(mail): the one-line input box
+}
+
 std::string SystemErrorText(uint32_t error) {
   char* buffer = nullptr;
   const DWORD len = FormatMessageA(

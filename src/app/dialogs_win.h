@@ -12,6 +12,9 @@ class WinDialogs : public Dialogs {
 public:
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowMessage(const std::string& text) override;
+  bool Confirm(const std::string& text) override;
+  bool InputBox(const std::string& caption, const std::string& prompt,
+                std::string& value) override;
 
 private:
   HWND owner_ = nullptr;

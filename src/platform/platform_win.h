@@ -1,10 +1,18 @@
 #pragma once
 // The Windows implementations of the platform interfaces.
+#include <windows.h>
+
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/file_store.h"
 #include "platform/program_info.h"
 
 namespace pnb {
+
+// The full path of a module (nullptr: the executable), read whole however
+// long; empty when the system cannot give it.
+std::string ModulePath(HMODULE module);
 
 // The local date and time.
 class WinClock : public Clock {
@@ -18,7 +26,7 @@ class WinProgramInfo : public ProgramInfo {
 public:
   // Read from the version resource once, at the first call.
   ProgramVersion Version() const override;
-  std::string ExeDir() const override;
+  std::string ExePath() const override;
 
 private:
   mutable bool versionRead_ = false;

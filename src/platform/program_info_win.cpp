@@ -6,16 +6,24 @@
 
 namespace pnb {
 
-namespace {
-std::string ModulePath() {
-  char path[MAX_PATH];
-  const DWORD len = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (len == 0 || len >= MAX_PATH) return std::string();
-  return std::string(path, len);
+std::string ModulePath(HMODULE module) {
+  // The call cuts a path that does not fit without saying so, except that
+  // the result then fills the buffer: grow it until the path fits whole.
+  std::vector<char> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(buffer.size());
+    const DWORD len = GetModuleFileNameA(module, buffer.data(), size);
+    if (len == 0) return std::string();
+    if (len < size - 1) return std::string(buffer.data(), len);
+    if (buffer.size() >= 32768) return std::string();  // longer than any Windows path
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
+namespace {
+
 ProgramVersion ReadVersionResource() {
-  const std::string path = ModulePath();
+  const std::string path = ModulePath(nullptr);
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
   if (size == 0) return {0, 0, 0};
@@ -40,10 +48,6 @@ ProgramVersion WinProgramInfo::Version() const {
   return version_;
 }
 
-std::string WinProgramInfo::ExeDir() const {
-  const std::string path = ModulePath();
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+std::string WinProgramInfo::ExePath() const { return ModulePath(nullptr); }
 
 }  // namespace pnb

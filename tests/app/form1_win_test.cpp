@@ -5,14 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs_win.h"
+#include "support/recording_dialogs.h"
 
 namespace pnb {
 namespace {
-
-struct RecordingDialogs : Dialogs {
-  std::vector<std::string> messages;
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-};
 
 TEST(Form1, AFailedRegistryWriteIsShownOnceAndTheCommandStillEnds) {
   for (const char* failing : {"rPath", "rNVer"}) {
