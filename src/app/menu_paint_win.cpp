@@ -207,6 +207,13 @@ bool MenuPainter::DrawItem(const DRAWITEMSTRUCT& dis) {
   return true;
 }
 
+bool MenuPainter::OnMenuMessage(UINT msg, LPARAM lParam) {
+  if (!lParam) return false;
+  if (msg == WM_MEASUREITEM) return MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+  if (msg == WM_DRAWITEM) return DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+  return false;
+}
+
 void MenuPainter::Modifier1MeasureItem(int row, int& width, int& height) {
   Measure({MenuItemKind::ListCommand, row}, width, height);
 }

@@ -32,6 +32,9 @@ public:
   // WM_MEASUREITEM / WM_DRAWITEM: true when the item was one of ours.
   bool MeasureItem(MEASUREITEMSTRUCT& mis);
   bool DrawItem(const DRAWITEMSTRUCT& dis);
+  // For a window procedure: true when msg was WM_MEASUREITEM or WM_DRAWITEM
+  // for one of our items, which the window then answers with TRUE.
+  bool OnMenuMessage(UINT msg, LPARAM lParam);
 
   // The handlers by item. width and height come in as the system proposes
   // them and go out as the item's size.

@@ -239,9 +239,16 @@ TEST(MenuPainter, DrawsEveryItemKind) {
   CheckEveryKind(painter);
 }
 
-TEST(MenuPainter, MeasuresListItemsFromTheCurrentTexts) {
+TEST(MenuPainter, ReadsTheTextsAtEachMeasureAndPaint) {
   LanguageTable lang;
   MenuPainter painter(lang);
+  Canvas before(150, 95), after(150, 95);
+  Draw(painter, before.dc(), kTrayAll, {0, 0, 150, 19}, 0);
+  SetText(lang, "mnu_allNotes", "Today's notes");
+  Draw(painter, after.dc(), kTrayAll, {0, 0, 150, 19}, 0);
+  EXPECT_NE(before.Count(kBlack, 30, 0, 150, 19), after.Count(kBlack, 30, 0, 150, 19))
+      << "a new language shows at the next paint";
+
   const UINT shortWidth = Measure(painter, kModify, 0, 16).itemWidth;
   EXPECT_GT(shortWidth, 80u + 20u);
   SetText(lang, "mnu_modify", "Modifier la note choisie dans la liste");
@@ -262,6 +269,7 @@ TEST(MenuPainter, LeavesOtherItemsAlone) {
   MenuPainter painter(lang);
   MEASUREITEMSTRUCT mis = {ODT_MENU, 0, 7, 40, 16, 0x1234};
   EXPECT_FALSE(painter.MeasureItem(mis));
+  EXPECT_FALSE(painter.OnMenuMessage(WM_MEASUREITEM, reinterpret_cast<LPARAM>(&mis)));
   EXPECT_EQ(mis.itemWidth, 40u);
   mis.itemData = EncodeMenuItem(kTrayAll);
   mis.CtlType = ODT_LISTBOX;
@@ -270,6 +278,11 @@ TEST(MenuPainter, LeavesOtherItemsAlone) {
   dis.CtlType = ODT_MENU;
   dis.itemData = 0;
   EXPECT_FALSE(painter.DrawItem(dis));
+  EXPECT_FALSE(painter.OnMenuMessage(WM_DRAWITEM, reinterpret_cast<LPARAM>(&dis)));
+  EXPECT_FALSE(painter.OnMenuMessage(WM_PAINT, 0));
+  mis.CtlType = ODT_MENU;
+  EXPECT_TRUE(painter.OnMenuMessage(WM_MEASUREITEM, reinterpret_cast<LPARAM>(&mis)));
+  EXPECT_EQ(mis.itemWidth, 150u);
 }
 
 TEST(MenuPainter, NoGdiObjectLeaks) {
