@@ -85,6 +85,12 @@ public:
   virtual void SetTrayTip(const std::string& tip) = 0;
 };
 
+// The mail hand-over until the mail system is in: every mail counts as sent.
+class SentNoteMailer : public NoteMailer {
+public:
+  MailNoteResult MailNote(const tPnbNote&) override { return MailNoteResult(); }
+};
+
 // What the run reads and changes besides the popups.
 struct ShowDueContext {
   NotesModel& model;

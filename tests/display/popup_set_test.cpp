@@ -47,6 +47,9 @@ TEST(PopupClosed, DismissesTheNoteWithTheBoxAndAsksForTheCloseWhenNoneIsLeft) {
   EXPECT_EQ(p.model.NoteList[0].state, StateShowAgain);
   EXPECT_TRUE(p.set.popups[0].state.handled);
   EXPECT_EQ(p.set.OpenPopupCount, 2);
+  EXPECT_FALSE(p.Handle()) << "nothing new: the note is not dismissed twice";
+  EXPECT_EQ(p.model.NoteList[0].state, StateShowAgain);
+  EXPECT_EQ(p.set.OpenPopupCount, 2);
 
   p.Close(1);
   p.Close(2);
