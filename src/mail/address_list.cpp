@@ -4,7 +4,7 @@
 
 namespace pnb {
 
-bool CleanAddressList(std::string& list) {
+bool mail::CleanAddressList(std::string& list) {
   if (list.empty()) return true;
   std::string work = list.substr(std::min(list.find_first_not_of(' '), list.size()));
   for (size_t space = work.find(' '); space != std::string::npos; space = work.find(' ', space)) {

@@ -78,7 +78,7 @@ void Button2Click(const std::string& edit7, Dialogs& dialogs, const LanguageTabl
                   const std::function<void()>& markDirty) {
   std::string address = edit7;
   if (address.empty() && !dialogs.InputBox(lang.Text("msg_tstAdrEnter"), "", address)) return;
-  if (!CleanAddressList(address) || address.find('@') == std::string::npos) {
+  if (!mail::CleanAddressList(address) || address.find('@') == std::string::npos) {
     dialogs.ShowMessage(lang.Text("msg_tstAdrInvalid"));
     return;
   }

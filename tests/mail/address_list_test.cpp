@@ -26,7 +26,7 @@ TEST(CleanAddressList, AcceptsAndCleansOrRejects) {
   };
   for (const Case& c : cases) {
     std::string list = c.in;
-    EXPECT_EQ(CleanAddressList(list), c.ok) << c.in;
+    EXPECT_EQ(mail::CleanAddressList(list), c.ok) << c.in;
     EXPECT_EQ(list, c.ok ? c.out : c.in) << c.in;  // a rejected list is left as it was
   }
 }
