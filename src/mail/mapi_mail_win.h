@@ -9,6 +9,7 @@
 
 #include "mail/mail_note.h"
 #include "mail/mapi_mail.h"
+#include "schedule/locale_win.h"
 
 namespace pnb {
 
@@ -98,20 +99,29 @@ private:
 };
 
 // What the main window hands the show-due run: MAPI or mailto: as the
-// settings record says at the moment of each mail.
+// settings record says at the moment of each mail, subjects dated in the
+// user's regional names. Its MAPI sender serves the MAPI test too.
 class WinNoteMailer : public NoteMailer {
 public:
-  WinNoteMailer(const tRegOption& options, const Clock& clock, const Locale& locale,
+  WinNoteMailer(const tRegOption& options, const Clock& clock, HWND parent = nullptr,
+                MapiLibrary& library = MapiLibrary::Process())
+      : WinNoteMailer(options, clock, nullptr, parent, library) {}
+  // With a locale of the caller's (tests).
+  WinNoteMailer(const tRegOption& options, const Clock& clock, const Locale* locale,
                 HWND parent = nullptr, MapiLibrary& library = MapiLibrary::Process())
-      : mapi_(parent, library), shell_(parent), core_(options, clock, locale, mapi_, shell_) {}
+      : mapi_(parent, library),
+        shell_(parent),
+        core_(options, clock, locale ? *locale : userLocale_, mapi_, shell_) {}
   // The application's top-level window, once it exists.
   void SetParent(HWND parent) {
     mapi_.SetParent(parent);
     shell_.SetParent(parent);
   }
   MailNoteResult MailNote(const tPnbNote& note) override { return core_.MailNote(note); }
+  MapiSender& Mapi() { return mapi_; }
 
 private:
+  WinLocale userLocale_;
   WinMapiSender mapi_;
   WinShellOpener shell_;
   CoreNoteMailer core_;

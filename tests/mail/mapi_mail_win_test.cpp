@@ -156,7 +156,7 @@ protected:
     note_.mailAttach = "C:\\x\\one.txt;C:\\y\\two.txt";
   }
   MailNoteResult Mail() {
-    WinNoteMailer mailer(options_, clock_, locale_, parent_, library_);
+    WinNoteMailer mailer(options_, clock_, &locale_, parent_, library_);
     return mailer.MailNote(note_);
   }
   tPnbNote note_;
