@@ -61,7 +61,6 @@ TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& pro
       program_(program),
       registry_(settings),
       notesFile_(files_, clock_, program_),
-      mailer_(new SentNoteMailer),
       host_(*this),
       commands_{host_, model_, saved_, ShellFlags, program_.Version()} {}
 
@@ -96,6 +95,7 @@ bool TForm1::Create(HINSTANCE instance) {
   application_ = CreateWindowExA(plainStart ? 0 : WS_EX_TOOLWINDOW, "STATIC",
                                  program_.ExeTitle().c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
                                  nullptr, instance, nullptr);
+  mailer_.SetParent(application_);
   if (!CreateBound(plainStart ? WS_EX_APPWINDOW : 0, kFormClass, " Pinnacleboard.", style, x, y,
                    w, h, application_))
     return false;

@@ -22,7 +22,7 @@
 #include "app/tray_menu_win.h"
 #include "app/window_win.h"
 #include "display/note_display_win.h"
-#include "mail/note_mailer.h"
+#include "mail/mapi_mail_win.h"
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
 #include "schedule/locale_win.h"
@@ -62,6 +62,9 @@ public:
   NoteDisplay* display() { return display_.get(); }
   const LanguageTable& lang() const { return lang_; }
   uint8_t ShellFlags = 0;
+  // Hands due notes with a mail request to the mail system; its MAPI
+  // sender also serves the parameters page's MAPI test.
+  WinNoteMailer& Mailer() { return mailer_; }
 
   void ShowStatusHint(const std::string& text) override;
   void UpdateTrayTip();
@@ -132,14 +135,14 @@ private:
   NotesFile notesFile_;
   std::string notesPath_;
   NotesModel model_;
-  WinLocale locale_;                     // day and month names of title macros
-  std::unique_ptr<NoteMailer> mailer_;   // due notes with a mail request
+  WinLocale locale_;  // day and month names of title macros
   std::unique_ptr<NoteDisplay> display_;
   SavedCommandState saved_;
   MainCommandHost host_;
   CommandContext commands_;
   std::deque<ForwardedCommand> forwarded_;
   tRegOption options_;
+  WinNoteMailer mailer_{options_, clock_};
   LanguageTable lang_;
   TrayIcon tray_;
   TrayMenu TrayPopMenu;

@@ -39,9 +39,8 @@ void MainCommandHost::EnableAutoStart() {
 }
 
 int32_t MainCommandHost::ShowDueNotes(int32_t ownerId) {
-  ShowDueContext ctx{form_.model_, form_.ShellFlags,     form_.clock_,
-                     form_.locale_, form_.lang_,          *form_.mailer_,
-                     form_.options_.rUsrDtFmt};
+  ShowDueContext ctx{form_.model_, form_.ShellFlags, form_.clock_,           form_.locale_,
+                     form_.lang_,  form_.mailer_,    form_.options_.rUsrDtFmt};
   return form_.display_->ShowDueNotes(ownerId, ctx);
 }
 

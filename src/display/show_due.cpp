@@ -20,21 +20,6 @@ ScreenPoint Cascade::CascadePosition(int32_t k) {
   return {static_cast<int32_t>(a), static_cast<int32_t>(a)};
 }
 
-std::string FillPattern(const std::string& pattern, const std::vector<std::string>& values) {
-  std::string out;
-  size_t next = 0;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
-      if (next < values.size()) out += values[next];
-      ++next;
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
-}
-
 namespace {
 const char* const kTwoBreaks = "\r\n\r\n";
 }
@@ -50,7 +35,7 @@ PopupTexts MailSentTexts(const tPnbNote& note, const LanguageTable& lang,
   t.title = lang.Text("msg_mlConfTitle");
   t.text = lang.Text("msg_mlConfBody") +
            (note.mailPrepareOnly ? lang.Text("msg_mlConfReady")
-                                 : FillPattern(lang.Text("msg_mlConfSent"), {timeOfDay})) +
+                                 : FormatText(lang.Text("msg_mlConfSent"), {timeOfDay})) +
            kTwoBreaks + note.text;
   return t;
 }
@@ -61,7 +46,7 @@ PopupTexts MailFailedTexts(const tPnbNote& note, const LanguageTable& lang,
   t.showAgainAvailable = false;
   t.title = lang.Text("msg_mlConfKoTitle");
   t.text = lang.Text("msg_mlConfKoBody") + kTwoBreaks +
-           FillPattern(lang.Text("msg_mlConfKoRc"), {mail.resultText, mail.resultCode}) +
+           FormatText(lang.Text("msg_mlConfKoRc"), {mail.resultText, mail.resultCode}) +
            kTwoBreaks + note.text;
   return t;
 }

@@ -17,6 +17,7 @@
 #include "schedule/date_macros.h"
 #include "schedule/due.h"
 #include "schedule/locale.h"
+#include "settings/format_text.h"
 #include "settings/language.h"
 
 namespace pnb {
@@ -42,10 +43,6 @@ struct Cascade {
   // The top-left corner of cascade slot k (k >= 0).
   ScreenPoint CascadePosition(int32_t k);
 };
-
-// pattern with each "%s", in order, replaced by the next of values (by
-// nothing once they run out); every other character is copied.
-std::string FillPattern(const std::string& pattern, const std::vector<std::string>& values);
 
 // What a popup shows.
 struct PopupTexts {
@@ -83,12 +80,6 @@ public:
   virtual Window CreatePopup(const PopupFill& fill) = 0;
   virtual void ShowPopup(Window& popup) = 0;
   virtual void SetTrayTip(const std::string& tip) = 0;
-};
-
-// The mail hand-over until the mail system is in: every mail counts as sent.
-class SentNoteMailer : public NoteMailer {
-public:
-  MailNoteResult MailNote(const tPnbNote&) override { return MailNoteResult(); }
 };
 
 // What the run reads and changes besides the popups.

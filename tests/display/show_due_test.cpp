@@ -37,11 +37,11 @@ TEST(Cascade, SlotsThenTheCornerForTheRestOfTheRun) {
   EXPECT_EQ(c.CascadePosition(INT32_MAX), (ScreenPoint{25, 25}));
 }
 
-TEST(FillPattern, ReplacesEachPlaceholderInOrder) {
-  EXPECT_EQ(FillPattern("a %s b %s.", {"1", "2"}), "a 1 b 2.");
-  EXPECT_EQ(FillPattern("%s%s", {"x"}), "x") << "missing values leave nothing";
-  EXPECT_EQ(FillPattern("100% sure %d", {"x"}), "100% sure %d");
-  EXPECT_EQ(FillPattern("%", {"x"}), "%");
+TEST(PopupTextPattern, ReplacesEachPlaceholderInOrder) {
+  EXPECT_EQ(FormatText("a %s b %s.", {"1", "2"}), "a 1 b 2.");
+  EXPECT_EQ(FormatText("%s%s", {"x"}), "x") << "missing values leave nothing";
+  EXPECT_EQ(FormatText("100% sure %d", {"x"}), "100% sure %d");
+  EXPECT_EQ(FormatText("%", {"x"}), "%");
 }
 
 struct FakeMailer : NoteMailer {
