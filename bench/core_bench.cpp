@@ -118,28 +118,21 @@ const NotesModel& DueModel() {
 
 void DueOurs(benchmark::State& state) {
   const NotesModel& model = DueModel();
-  std::vector<size_t> due;
-  due.reserve(model.NoteList.size());
+  size_t count = 0;
   for (auto _ : state) {
-    due.clear();
-    for (size_t i = 0; i < model.NoteList.size(); ++i) {
-      bool onTime;
-      if (IsNoteDue(model.NoteList[i], 0, model, Today(), onTime)) due.push_back(i);
-    }
+    const std::vector<DueNote> due = SelectDueNotes(model, 0, Today());
+    count = due.size();
     benchmark::DoNotOptimize(due.data());
   }
-  state.counters["due"] = static_cast<double>(due.size());
+  state.counters["due"] = static_cast<double>(count);
 }
 
 void DueFloor(benchmark::State& state) {
   const NotesModel& model = DueModel();
-  std::vector<size_t> due;
-  due.reserve(model.NoteList.size());
   for (auto _ : state) {
-    due.clear();
-    for (size_t i = 0; i < model.NoteList.size(); ++i)
-      if (model.NoteList[i].ownerId == 0) due.push_back(i);
-    benchmark::DoNotOptimize(due.data());
+    size_t count = 0;
+    for (const tPnbNote& note : model.NoteList) count += note.ownerId == 0;
+    benchmark::DoNotOptimize(count);
   }
 }
 
@@ -179,7 +172,8 @@ BENCHMARK(DueFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LanguageOurs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LanguageFloor)->Unit(benchmark::kMicrosecond);
 
-// Keeps the median of each benchmark's repetitions.
+// Keeps the median of each benchmark's repetitions, in processor time: on
+// a machine shared with other work, the wall clock mostly measures waiting.
 class MedianReporter : public benchmark::BenchmarkReporter {
 public:
   bool ReportContext(const Context&) override { return true; }
@@ -187,7 +181,7 @@ public:
     for (const Run& run : runs) {
       if (run.error_occurred) failed.push_back(run.run_name.function_name);
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
   }
   std::map<std::string, double> medians;
