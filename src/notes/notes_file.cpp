@@ -137,12 +137,11 @@ bool HasSignature(const FileHeader& h) {
 // The fields of a note before its text, 59 bytes.
 constexpr size_t kNoteFixedSize = 4 + 1 + 8 + 8 + 4 + 2 + 1 + 31;
 
-tPnbNote ReadNote(Reader& in) {
-  tPnbNote n;
-  // A note cut short anywhere fails the whole file, so its fixed fields
-  // are taken at once.
+// Reads a note into n, a fresh record. A note cut short anywhere fails the
+// whole file, so its fixed fields are taken at once.
+void ReadNote(Reader& in, tPnbNote& n) {
   const uint8_t* f = in.Take(kNoteFixedSize);
-  if (!f) return n;
+  if (!f) return;
   n.ownerId = GetI32(f);
   n.state = f[4];
   n.purgeDate = GetF64(f + 5);
@@ -155,7 +154,7 @@ tPnbNote ReadNote(Reader& in) {
   n.title.assign(reinterpret_cast<const char*>(title + 1), len);
   n.text = in.Counted();
   const uint8_t* flags = in.Take(3);
-  if (!flags) return n;
+  if (!flags) return;
   n.mailEnabled = flags[0];
   n.mailPrepareOnly = flags[1];
   n.mailConfirm = flags[2];
@@ -164,7 +163,6 @@ tPnbNote ReadNote(Reader& in) {
   n.mailCc = in.Counted();
   n.mailBcc = in.Counted();
   n.mailAttach = in.Counted();
-  return n;
 }
 
 void WriteNote(Writer& out, const tPnbNote& n) {
@@ -218,9 +216,10 @@ int32_t ParseInto(const std::string& bytes, const ProgramVersion& program, FileH
 
   model.NoteList.reserve(in.Remaining() / kMinNoteSize);
   while (!in.AtEnd()) {
-    tPnbNote note = ReadNote(in);
+    // Read in place: a moved note costs seven string moves.
+    model.NoteList.emplace_back();
+    ReadNote(in, model.NoteList.back());
     if (!in.ok()) return kReadWriteError;
-    model.NoteList.push_back(std::move(note));
   }
   return static_cast<int32_t>(model.NoteList.size());
 }
