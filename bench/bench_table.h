@@ -13,9 +13,11 @@ inline std::string Figure(double value, const char* unit) {
   return text;
 }
 
+// ratio defaults to ours / floor; timed pairs pass the median of their
+// pairs' ratios, which a busy moment on a shared machine moves less.
 inline void PrintRow(const std::string& name, double ours, double floor, const char* unit,
-                     double goal) {
-  const double ratio = floor > 0 ? ours / floor : 0;
+                     double goal, double ratio = -1) {
+  if (ratio < 0) ratio = floor > 0 ? ours / floor : 0;
   std::printf("ROW\t%s\t%s\t%s\t%.2fx\t<= %.1fx\t%s\n", name.c_str(), Figure(ours, unit).c_str(),
               Figure(floor, unit).c_str(), ratio, goal,
               floor > 0 && ratio <= goal ? "met" : "MISSED");

@@ -155,10 +155,20 @@ double PeakWorkingSet(const std::string& exe, const std::string& args, const std
   return ended && peak > 0 ? static_cast<double>(peak) : -1;
 }
 
-// Runs a and b in turn, warm-up first, and gives the medians of each.
-// False when a run failed.
+// The medians of a series of timed pairs and of their ratios.
+struct PairMedians {
+  double a = 0, b = 0, ratio = 0;
+};
+
+PairMedians MediansOf(const std::vector<double>& as, const std::vector<double>& bs) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < as.size(); ++i) ratios.push_back(as[i] / bs[i]);
+  return {Median(as), Median(bs), Median(ratios)};
+}
+
+// Runs a and b in turn, warm-up first. False when a run failed.
 bool Pairs(int pairs, const std::function<double()>& a, const std::function<double()>& b,
-           double& medianA, double& medianB) {
+           PairMedians& result) {
   for (int i = 0; i < 2; ++i)
     if (a() < 0 || b() < 0) return false;
   std::vector<double> as, bs;
@@ -168,8 +178,7 @@ bool Pairs(int pairs, const std::function<double()>& a, const std::function<doub
     as.push_back(ta);
     bs.push_back(tb);
   }
-  medianA = Median(as);
-  medianB = Median(bs);
+  result = MediansOf(as, bs);
   return true;
 }
 
@@ -236,7 +245,7 @@ Seen TimeUntil(const Setup& s, const std::string& args, const std::function<bool
 enum class PairResult { Ok, Missing, Failed };
 
 PairResult WindowPairs(int pairs, const std::function<Seen(double&)>& a,
-                       const std::function<Seen(double&)>& b, double& medianA, double& medianB) {
+                       const std::function<Seen(double&)>& b, PairMedians& result) {
   std::vector<double> as, bs;
   for (int i = 0; i < pairs + 1; ++i) {
     double ta = 0, tb = 0;
@@ -249,15 +258,14 @@ PairResult WindowPairs(int pairs, const std::function<Seen(double&)>& a,
     as.push_back(ta);
     bs.push_back(tb);
   }
-  medianA = Median(as);
-  medianB = Median(bs);
+  result = MediansOf(as, bs);
   return PairResult::Ok;
 }
 
-void ReportWindowPairs(PairResult r, const char* name, double a, double b, double goal,
+void ReportWindowPairs(PairResult r, const char* name, const PairMedians& m, double goal,
                        const char* needs) {
   if (r == PairResult::Ok)
-    pnbbench::PrintRow(name, a, b, "ms", goal);
+    pnbbench::PrintRow(name, m.a, m.b, "ms", goal, m.ratio);
   else
     pnbbench::PrintMissingRow(name, r == PairResult::Missing ? needs : "failed", goal);
 }
@@ -266,11 +274,16 @@ void ReportWindowPairs(PairResult r, const char* name, double a, double b, doubl
 
 int main(int argc, char** argv) {
   const int pairs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+  // A window of ours keeps the desktop and its tray up between runs, as the
+  // shell is at a logon; otherwise Wine starts them anew for every run.
+  HWND holder = CreateWindowExA(0, "STATIC", "PnbBench", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
   const DateValue today = TodayValue();
 
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);
-  const std::string root = std::string(temp) + "pnb-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::string root =
+      std::string(temp) + "pnb-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
   CreateDirectoryA(root.c_str(), nullptr);
   const std::string floorExe = WindowsPath(PNB_FLOOR_PATH);
 
@@ -283,10 +296,10 @@ int main(int argc, char** argv) {
   int failures = 0;
 
   // The logon run with nothing due, against the floor.
-  double ours = 0, floor = 0;
+  PairMedians m;
   if (Pairs(pairs, [&] { return TimeRun(empty.exe, "SHOWPUBLIC", empty.dir); },
-            [&] { return TimeRun(floorExe, "", empty.dir); }, ours, floor)) {
-    pnbbench::PrintRow("logon run, nothing due", ours, floor, "ms", 1.1);
+            [&] { return TimeRun(floorExe, "", empty.dir); }, m)) {
+    pnbbench::PrintRow("logon run, nothing due", m.a, m.b, "ms", 1.1, m.ratio);
   } else {
     pnbbench::PrintMissingRow("logon run, nothing due", "failed", 1.1);
     ++failures;
@@ -295,8 +308,8 @@ int main(int argc, char** argv) {
   // The same over 100,000 notes, against the floor reading the same bytes.
   const std::string floorArgs = "\"" + large.data + "\"";
   if (Pairs(pairs, [&] { return TimeRun(large.exe, "SHOWPUBLIC", large.dir); },
-            [&] { return TimeRun(floorExe, floorArgs, large.dir); }, ours, floor)) {
-    pnbbench::PrintRow("logon run, 100,000 notes", ours, floor, "ms", 1.2);
+            [&] { return TimeRun(floorExe, floorArgs, large.dir); }, m)) {
+    pnbbench::PrintRow("logon run, 100,000 notes", m.a, m.b, "ms", 1.2, m.ratio);
   } else {
     pnbbench::PrintMissingRow("logon run, 100,000 notes", "failed", 1.2);
     ++failures;
@@ -316,8 +329,8 @@ int main(int argc, char** argv) {
         *std::min_element(largePeaks.begin(), largePeaks.end()) > 0) {
       pnbbench::PrintRow("peak working set growth, 100,000 notes", (largePeak - emptyPeak) / mb,
                          largeFile.size() / mb, "MB", 3.0);
-      std::printf("NOTE\tpeak working set %.1f MB with the empty file, %.1f MB with 100,000 notes\n",
-                  emptyPeak / mb, largePeak / mb);
+      std::printf("NOTE\tpeak working set %.1f MB with the empty file, %.1f MB with 100,000 "
+                  "notes\n", emptyPeak / mb, largePeak / mb);
     } else {
       pnbbench::PrintMissingRow("peak working set growth, 100,000 notes", "failed", 3.0);
       ++failures;
@@ -335,11 +348,11 @@ int main(int argc, char** argv) {
     const auto popups = [](size_t n) {
       return [n](DWORD pid) { return TopWindows(pid, "TNotesWin", true).size() >= n; };
     };
-    double a = 0, b = 0;
     const PairResult r = WindowPairs(
-        std::max(3, pairs / 2), [&](double& ms) { return TimeUntil(due40, "SHOWPUBLIC", popups(40), ms); },
-        [&](double& ms) { return TimeUntil(due1, "SHOWPUBLIC", popups(1), ms); }, a, b);
-    ReportWindowPairs(r, "40 due notes to the last popup, against 1", a, b, 3.0,
+        std::max(3, pairs / 2),
+        [&](double& ms) { return TimeUntil(due40, "SHOWPUBLIC", popups(40), ms); },
+        [&](double& ms) { return TimeUntil(due1, "SHOWPUBLIC", popups(1), ms); }, m);
+    ReportWindowPairs(r, "40 due notes to the last popup, against 1", m, 3.0,
                       "n/a (needs the note popups)");
     if (r == PairResult::Failed) ++failures;
   }
@@ -394,11 +407,10 @@ int main(int argc, char** argv) {
       End(p);
       return seen;
     };
-    double a = 0, b = 0;
     const PairResult r = WindowPairs(
         std::max(3, pairs / 2), [&](double& ms) { return run(mainLarge, kLargeCount, ms); },
-        [&](double& ms) { return run(main1, 1, ms); }, a, b);
-    ReportWindowPairs(r, "main window ready, 100,000 notes against 1", a, b, 1.5,
+        [&](double& ms) { return run(main1, 1, ms); }, m);
+    ReportWindowPairs(r, "main window ready, 100,000 notes against 1", m, 1.5,
                       "n/a (needs the stored-notes page)");
     if (r == PairResult::Failed) ++failures;
   }
@@ -415,5 +427,6 @@ int main(int argc, char** argv) {
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
   }
+  DestroyWindow(holder);
   return failures == 0 ? 0 : 1;
 }
