@@ -79,6 +79,12 @@ public:
     return std::string(reinterpret_cast<const char*>(b), static_cast<size_t>(len));
   }
 
+  // Marks the input damaged: every later read gives zeros.
+  void Fail() {
+    ok_ = false;
+    pos_ = size_;
+  }
+
 private:
   const uint8_t* p_;
   size_t size_;
@@ -120,13 +126,24 @@ private:
   char* p_;
 };
 
+// Day numbers of 1 January 100 and 31 December 9999: a stored date outside
+// them (or not a number at all) can only come from damage.
+constexpr double kFirstDay = -657434.0;
+constexpr double kLastDay = 2958465.0;
+
+// Marks the reader failed when a date cannot be one.
+DateValue CheckedDate(Reader& in, double value) {
+  if (!(value >= kFirstDay && value < kLastDay + 1.0)) in.Fail();
+  return value;
+}
+
 void ReadHeader(Reader& in, FileHeader& h) {
   in.Bytes(h.signature, 6);
   h.spare = in.U8();
   h.major = in.I32();
   h.minor = in.I32();
   h.release = in.I32();
-  h.lastAccess = in.F64();
+  h.lastAccess = CheckedDate(in, in.F64());
   h.knownCount = in.I32();
 }
 
@@ -144,8 +161,8 @@ void ReadNote(Reader& in, tPnbNote& n) {
   if (!f) return;
   n.ownerId = GetI32(f);
   n.state = f[4];
-  n.purgeDate = GetF64(f + 5);
-  n.dueDate = GetF64(f + 13);
+  n.purgeDate = CheckedDate(in, GetF64(f + 5));
+  n.dueDate = CheckedDate(in, GetF64(f + 13));
   n.kind = static_cast<uint8_t>(GetI32(f + 21) & 0xFF);
   n.period = GetU16(f + 25);
   n.fromStart = f[27];
@@ -209,7 +226,7 @@ int32_t ParseInto(const std::string& bytes, const ProgramVersion& program, FileH
     tNotesOwner owner;
     owner.name = in.Counted();
     owner.id = in.I32();
-    owner.lastShown = in.F64();
+    owner.lastShown = CheckedDate(in, in.F64());
     if (!in.ok()) return kReadWriteError;
     model.KnownApps.push_back(std::move(owner));
   }
@@ -320,6 +337,10 @@ NotesFileResult NotesFile::ReadNotesFile(const std::string& path, NotesModel& mo
   // Whatever the user had stays on disk beside the file the next write
   // makes. A refused version is never rewritten, so needs no copy.
   keepUnreadable_ = code < 0 && code != kOlderVersion;
+  // Set before anyone tells the user: a close while the message is up must
+  // not write over a file of a newer program.
+  if (code == kOlderVersion) NotesFileFrozen = true;
+  readPath_ = code < 0 ? std::string() : path;
   if (code < 0) return {false, code};
   return {true, code};
 }
@@ -348,8 +369,10 @@ NotesFileResult NotesFile::WriteNotesFile(const std::string& path, const NotesMo
 }
 
 void NotesFile::StampLastAccess() {
-  if (NotesFileFrozen) return;
-  const std::string path = DefaultPath();
+  // Only a file this run read whole is ours to touch in place; any other is
+  // kept aside as it is at the first full write.
+  if (NotesFileFrozen || readPath_.empty() || readPath_ != DefaultPath()) return;
+  const std::string path = readPath_;
   if (!files_.Exists(path) || !RefreshHeader()) return;
   char date[8];
   Writer(date).F64(header.lastAccess);
