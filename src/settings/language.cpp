@@ -102,10 +102,20 @@ void LanguageFileReader::Stop() {
 bool LanguageFileReader::Feed(const char* data, size_t size) {
   const char* p = data;
   const char* const end = data + size;
+  // The next CR, LF and NUL at or after p, each searched for again only
+  // once p has passed it: memchr over the chunk instead of three tests a byte.
+  const char stops[3] = {'\r', '\n', '\0'};
+  const char* next[3] = {nullptr, nullptr, nullptr};
   while (where_ != Where::Done && p < end) {
     // CR and LF both end a line: the empty line inside a CR LF pair is skipped.
-    const char* stop = p;
-    while (stop < end && *stop != '\r' && *stop != '\n' && *stop != '\0') ++stop;
+    const char* stop = end;
+    for (int k = 0; k < 3; ++k) {
+      if (!next[k] || next[k] < p) {
+        const void* found = std::memchr(p, stops[k], static_cast<size_t>(end - p));
+        next[k] = found ? static_cast<const char*>(found) : end;
+      }
+      if (next[k] < stop) stop = next[k];
+    }
     if (stop == end) {
       line_.append(p, stop);
       break;
