@@ -1,0 +1,262 @@
+// Due notes with a mail request, through the real program: what the
+// stand-in MAPI32.DLL is handed, what a mail program registered for mailto:
+// is opened with, and the popups that tell the user a mail did not go.
+#include <windows.h>
+#include <mapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/shell_state.h"
+#include "e2e/driver.h"
+#include "mail/mail_test_win.h"
+#include "notes/notes_file.h"
+#include "schedule/date_macros.h"
+#include "schedule/locale_win.h"
+#include "settings/settings.h"
+
+namespace pnbtest {
+namespace {
+
+using pnb::tPnbNote;
+using Log = std::vector<std::vector<std::string>>;
+
+std::string WindowsPath(std::string path) {
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+// A data file of this version holding notes of the program's own.
+std::string DataFile(const std::vector<tPnbNote>& notes) {
+  pnb::FileHeader header;
+  std::memcpy(header.signature, "ZkPq\xB5\xE4", 6);
+  header.major = 1;
+  header.lastAccess = TodayValue() - 10;
+  header.knownCount = 1;
+  pnb::NotesModel model;
+  model.KnownApps = {{"Pinnacleboard", 0, TodayValue() - 1}};
+  model.NoteList = notes;
+  return pnb::SerializeNotesFile(header, model, TodayValue());
+}
+
+// A note due at this start, mailed to "a@b.c".
+tPnbNote MailedNote(const std::string& title, const std::string& text, bool confirm) {
+  tPnbNote n;
+  n.kind = pnb::NextStart;
+  n.title = title;
+  n.text = text;
+  n.mailEnabled = 1;
+  n.mailConfirm = confirm ? 1 : 0;
+  n.mailTo = "a@b.c";
+  return n;
+}
+
+// The text boxes of the process's visible popups.
+std::vector<std::string> PopupTexts(HANDLE process) {
+  std::vector<std::string> texts;
+  for (HWND w = FindWindowExA(nullptr, nullptr, "TNotesWin", nullptr); w;
+       w = FindWindowExA(nullptr, w, "TNotesWin", nullptr)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid != GetProcessId(process) || !IsWindowVisible(w)) continue;
+    HWND memo = FindWindowExA(w, nullptr, "Edit", nullptr);
+    // Another process's edit control: its text comes only through WM_GETTEXT.
+    char text[4096] = {};
+    DWORD_PTR length = 0;
+    if (!memo || !SendMessageTimeoutA(memo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                                      SMTO_ABORTIFHUNG, 5000, &length))
+      texts.push_back("(no text box)");
+    else
+      texts.push_back(text);
+  }
+  return texts;
+}
+
+std::vector<std::string> WaitPopupTexts(HANDLE process, size_t count) {
+  const DWORD end = GetTickCount() + 10000;
+  std::vector<std::string> now = PopupTexts(process);
+  while (now.size() != count && static_cast<LONG>(end - GetTickCount()) > 0) {
+    Sleep(50);
+    now = PopupTexts(process);
+  }
+  return now;
+}
+
+void Quit(HANDLE process) {
+  PostMessageA(Scenario::WaitWindow(process, "TForm1"), WM_COMMAND, pnb::kCmdQuit, 0);
+}
+
+// The scenario's exe loads the stand-in MAPI32.DLL copied beside it, logging
+// to the scenario's directory; the mail-system value says "1" unless a test
+// changes it. Wine takes the load order from the registry when the process
+// starts, so it goes there rather than into the environment.
+class MapiScenario {
+public:
+  MapiScenario() {
+    CopyFileA(WindowsPath(PNB_TEST_MAPI32).c_str(), (s.Dir() + "mapi32.dll").c_str(), FALSE);
+    UseTestMapiFor("Pinnacleboard.exe", true);
+    SetEnvironmentVariableA("PNB_MAPI_LOG", LogPath().c_str());
+    for (const char* name :
+         {"PNB_MAPI_SEND", "PNB_MAPI_RESOLVE", "PNB_MAPI_RESOLVE_DIALOG", "PNB_MAPI_NO_ADDRESS"})
+      SetEnvironmentVariableA(name, nullptr);
+    registry.Set("1");
+    WriteRegistryString(kSettingsKey, "rSendMails", "1");
+  }
+  ~MapiScenario() {
+    UseTestMapiFor("Pinnacleboard.exe", false);
+    SetEnvironmentVariableA("PNB_MAPI_LOG", nullptr);
+    SetEnvironmentVariableA("PNB_MAPI_SEND", nullptr);
+  }
+  std::string LogPath() const { return s.Dir() + "mapi.log"; }
+  Log Entries(const char* kind) const {
+    Log out;
+    for (const auto& e : ReadMapiLog(LogPath()))
+      if (e[0] == kind) out.push_back(e);
+    return out;
+  }
+
+  Scenario s;
+  MapiRegistryValue registry;
+};
+
+TEST(Mail, ADueNoteReachesMapiWithItsClassesSubjectBodyAndFiles) {
+  MapiScenario m;
+  tPnbNote note = MailedNote("$DT", "First line\r\nsecond line", false);
+  note.mailBcc = "d@e.f";
+  note.mailAttach = "C:\\docs\\plan.txt;D:\\far\\away\\budget 2024.xls";
+  WriteFileBytes(m.s.NotesPath(), DataFile({note}));
+
+  // Sent without a confirmation asked: no popup, and the run ends.
+  HANDLE p = m.s.Start({"SHOWPUBLIC"});
+  ASSERT_EQ(Scenario::WaitExit(p), 0);
+
+  EXPECT_EQ(m.Entries("resolve"), (Log{{"resolve", "0", "0", "a@b.c"},
+                                       {"resolve", "0", "0", ""},
+                                       {"resolve", "0", "0", "d@e.f"}}))
+      << "each name resolved without its class prefix";
+  const pnb::FixedClock today(TodayValue());
+  const pnb::WinLocale locale;
+  const std::string date = pnb::ExpandTitle("$DT", pnb::tRegOption().rUsrDtFmt, today, locale);
+  ASSERT_NE(date, "$DT");
+  const Log sends = m.Entries("send");
+  ASSERT_EQ(sends.size(), 1u);
+  // MAPI_LOGON_UI | MAPI_DIALOG: the mail program shows the message.
+  EXPECT_EQ(sends[0][2], std::to_string(MAPI_LOGON_UI | MAPI_DIALOG));
+  EXPECT_EQ(sends[0][3], date);
+  EXPECT_EQ(sends[0][4], "First line\r\nsecond line");
+  EXPECT_EQ(sends[0][5], "3");
+  EXPECT_EQ(sends[0][6], "2");
+  EXPECT_EQ(m.Entries("recip"), (Log{{"recip", "1", "N:a@b.c", "SMTP:a@b.c", "E:a@b.c"},
+                                     {"recip", "2", "N:", "SMTP:", "E:"},
+                                     {"recip", "3", "N:d@e.f", "SMTP:d@e.f", "E:d@e.f"}}));
+  EXPECT_EQ(m.Entries("file"),
+            (Log{{"file", "0", "4294967295", "C:\\docs\\plan.txt", "plan.txt", "0"},
+                 {"file", "0", "4294967295", "D:\\far\\away\\budget 2024.xls", "budget 2024.xls",
+                  "0"}}));
+}
+
+TEST(Mail, AFailedSendPopsUpWithTheMailSystemsAnswer) {
+  struct Case {
+    const char* mapiValue;  // the mail-system value, null for none
+    const char* sendAnswer;
+    const char* code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1", "25", "25", "Invalid recipients"},
+      {nullptr, "0", "1", "User cancelled request"},  // the library is never loaded
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    MapiScenario m;
+    m.registry.Set(c.mapiValue);
+    SetEnvironmentVariableA("PNB_MAPI_SEND", c.sendAnswer);
+    WriteFileBytes(m.s.NotesPath(), DataFile({MailedNote("Rent", "Pay the rent", true)}));
+    HANDLE p = m.s.Start({"SHOWPUBLIC"});
+    const std::vector<std::string> texts = WaitPopupTexts(p, 1);
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string expected = "Le message suivant n'a pas pu \xEAtre envoy\xE9.\r\n\r\n"
+                                 "La fonction d'envoi a renvoy\xE9 : \" " +
+                                 std::string(c.text) + " \" (" + c.code + ").\r\n\r\nPay the rent";
+    EXPECT_NE(texts[0].find(expected), std::string::npos) << texts[0];
+    EXPECT_EQ(m.Entries("send").size(), c.mapiValue ? 1u : 0u);
+    Quit(p);
+    EXPECT_EQ(Scenario::WaitExit(p), 0);
+  }
+}
+
+// The URL a mail program gets: the query values decoded from percent-escaped
+// UTF-8 back to the program's code page.
+std::string QueryValue(const std::string& url, const std::string& key) {
+  size_t at = url.find("?" + key + "=");
+  if (at == std::string::npos) at = url.find("&" + key + "=");
+  if (at == std::string::npos) return "(no " + key + ")";
+  at += key.size() + 2;
+  const std::string raw = url.substr(at, url.find('&', at) - at);
+  std::string utf8;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '%' && i + 2 < raw.size()) {
+      utf8 += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      utf8 += raw[i];
+    }
+  }
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                  static_cast<int>(utf8.size()), &wide[0],
+                                  static_cast<int>(wide.size())));
+  std::string text(wide.size() * 2, '\0');
+  text.resize(WideCharToMultiByte(1252, 0, wide.data(), static_cast<int>(wide.size()), &text[0],
+                                  static_cast<int>(text.size()), nullptr, nullptr));
+  return text;
+}
+
+TEST(Mail, WithoutDirectSendingTheMailProgramGetsAnEncodedUrl) {
+  const std::string text = "R&D #1 100% \xE0 faire\r\nsuite ?";
+  for (bool smtp : {false, true}) {
+    SCOPED_TRACE(smtp ? "with smtp:" : "plain addresses");
+    Scenario s;
+    MailtoHandler handler;
+    const std::string log = s.Dir() + "mailto.log";
+    ASSERT_TRUE(handler.RegisterRecorder(WindowsPath(PNB_MAILTO_RECORDER), log));
+    WriteRegistryString(kSettingsKey, "rUsesSmtp", smtp ? "1" : "0");
+    tPnbNote note = MailedNote("Caf\xE9 & co", text, false);
+    note.mailTo = "a@b.c;x@y.z";
+    note.mailBcc = "d@e.f";
+    WriteFileBytes(s.NotesPath(), DataFile({note}));
+
+    HANDLE p = s.Start({"SHOWPUBLIC"});
+    ASSERT_EQ(Scenario::WaitExit(p), 0);
+    ASSERT_TRUE(WaitForFile(log));
+    std::string url = ReadFileBytes(log);
+    url = url.substr(0, url.find_first_of("\r\n"));
+    const std::string prefix = smtp ? "smtp:" : "";
+    EXPECT_EQ(url.substr(0, url.find('?')),
+              "mailto:" + prefix + "a@b.c;" + prefix + "x@y.z");
+    EXPECT_EQ(QueryValue(url, "cc"), "(no cc)") << "an empty list is left out";
+    EXPECT_EQ(QueryValue(url, "bcc"), prefix + "d@e.f");
+    EXPECT_EQ(QueryValue(url, "subject"), "  Caf\xE9 & co  ") << "the title as a popup shows it";
+    EXPECT_EQ(QueryValue(url, "body"), text);
+  }
+}
+
+TEST(Mail, WithNoMailProgramTheNotePopsUpInsteadOfVanishing) {
+  Scenario s;
+  MailtoHandler handler;  // none registered while it lives
+  WriteFileBytes(s.NotesPath(), DataFile({MailedNote("Rent", "Pay the rent", false)}));
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  const std::vector<std::string> texts = WaitPopupTexts(p, 1);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("Pay the rent"), std::string::npos) << texts[0];
+  Quit(p);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+}
+
+}  // namespace
+}  // namespace pnbtest
