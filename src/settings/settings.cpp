@@ -150,6 +150,12 @@ uint32_t FakeSettingsStore::WriteValue(const std::string& name, const std::strin
   return 0;
 }
 
+uint32_t FakeSettingsStore::DeleteValue(const std::string& name) {
+  calls.push_back("delete:" + name);
+  if (!CanOpen(KeyAccess::Full)) return keyExists ? 5 : 2;  // access denied, file not found
+  return values_.erase(Lower(name)) ? 0 : 2;
+}
+
 void FakeSettingsStore::Set(const std::string& name, const std::string& value) {
   auto inserted = values_.emplace(Lower(name), Entry{name, value});
   if (!inserted.second) inserted.first->second.value = value;
