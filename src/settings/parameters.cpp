@@ -191,4 +191,11 @@ std::string SelectorChoice(const std::vector<std::string>& items, int selected) 
   return items[static_cast<size_t>(selected)];
 }
 
+void SwitchLanguage(LanguageTable& lang, tRegOption& options, const std::string& exeDir,
+                    const std::string& name, bool& settingsDirty) {
+  LoadLanguageFile(lang, LanguageFilePath(exeDir, name));
+  options.rLang = name;
+  settingsDirty = true;
+}
+
 }  // namespace pnb

@@ -155,4 +155,10 @@ std::string TranslationLine(const LanguageTable& lang, const std::string& rLang)
 // none is selected; empty when the selector is empty.
 std::string SelectorChoice(const std::vector<std::string>& items, int selected);
 
+// Switches the running program to language name: loads its file from
+// exeDir into lang (a file that cannot be loaded changes nothing), stores
+// the name as rLang even then, and marks the settings for writing.
+void SwitchLanguage(LanguageTable& lang, tRegOption& options, const std::string& exeDir,
+                    const std::string& name, bool& settingsDirty);
+
 }  // namespace pnb

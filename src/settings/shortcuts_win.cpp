@@ -35,9 +35,11 @@ std::wstring Wide(const std::string& text) {
   return out;
 }
 
+// The directory of path, without a trailing backslash unless it is a root.
 std::string DirectoryOf(const std::string& path) {
   const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  if (slash == std::string::npos) return std::string();
+  return path.substr(0, slash == 0 || path[slash - 1] == ':' ? slash + 1 : slash);
 }
 
 }  // namespace

@@ -140,6 +140,19 @@ TEST(Parameters, SelectorChoiceFallsBackToTheFirstItem) {
   EXPECT_EQ(SelectorChoice({}, -1), "");
 }
 
+TEST(Parameters, SwitchingLanguageStoresTheNameEvenWhenNothingLoads) {
+  LanguageTable lang;
+  tRegOption options;
+  bool dirty = false;
+  SwitchLanguage(lang, options, PNB_LANG_DIR, "English", dirty);
+  EXPECT_EQ(lang.Text("hnt_prmTvPrefs"), "Preferences");
+  EXPECT_EQ(options.rLang, "English");
+  EXPECT_TRUE(dirty);
+  SwitchLanguage(lang, options, PNB_LANG_DIR, "---", dirty);
+  EXPECT_EQ(options.rLang, "---");
+  EXPECT_EQ(lang.Text("hnt_prmTvPrefs"), "Preferences") << "the texts stay";
+}
+
 TEST(Licence, TheNoticeIsTheLicenceFileWithWindowsLineEnds) {
   const std::string file = pnbtest::ReadBytes(PNB_SOURCE_DIR "LICENSE");
   ASSERT_FALSE(file.empty());

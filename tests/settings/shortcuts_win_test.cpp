@@ -86,7 +86,7 @@ TEST_F(ShortcutsTest, LinksCarryTheExeItsFolderTheArgumentsAndTheDescription) {
     const Link link = ReadLink(folder.File(r.file));
     ASSERT_TRUE(link.loaded);
     EXPECT_EQ(link.path, exe);
-    EXPECT_EQ(link.directory + "\\", exeDir.Dir());
+    EXPECT_EQ(link.directory + "\\", exeDir.Dir()) << "the directory, without a closing backslash";
     EXPECT_EQ(link.arguments, r.arguments);
     EXPECT_EQ(link.description, r.description);
   }
