@@ -35,8 +35,8 @@ constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 // Inner pages are 313 x 297; the caption bar covers their top 17 pixels.
 const Def kControls[] = {
     // Hint box
-    {"Bevel2", "STATIC", SS_ETCHEDFRAME, 0, 8, 336, 473, 81, kBevel2, nullptr, &P::Bevel2, nullptr},
-    {"Label3", "STATIC", 0, 0, 14, 341, 461, 71, kLabel3, "cpn_hint", &P::Label3, nullptr},
+    {"Bevel2", "STATIC", SS_ETCHEDFRAME | WS_CLIPSIBLINGS, 0, 8, 336, 473, 81, kBevel2, nullptr, &P::Bevel2, nullptr},
+    {"Label3", "STATIC", WS_CLIPSIBLINGS, 0, 14, 341, 461, 71, kLabel3, "cpn_hint", &P::Label3, nullptr},
     // Preferences
     {"GroupBox2", "BUTTON", kGroup, 0, 8, 22, 297, 96, kGroupBox2, nullptr, &P::GroupBox2, &P::TabSheet11},
     {"Label30", "STATIC", kLabel, 0, 18, 45, 80, 17, kLabel30, "cpn_Language", &P::Label30, &P::TabSheet11},
@@ -64,9 +64,9 @@ const Def kControls[] = {
     {"Button9", "BUTTON", kPush, 0, 40, 184, 233, 30, kButton9, "cpn_enableAutoS", &P::Button9, &P::TabSheet8},
     {"Label17", "STATIC", SS_CENTER, 0, 8, 226, 297, 34, kLabel17, nullptr, &P::Label17, &P::TabSheet8},
     // Uninstallation
-    {"BitBtn2", "BUTTON", kPush, 0, 30, 40, 253, 30, kBitBtn2, "cpn_rmvOnDesk", &P::BitBtn2, &P::TabSheet9},
-    {"BitBtn3", "BUTTON", kPush, 0, 30, 84, 253, 30, kBitBtn3, "cpn_rmvOnStart", &P::BitBtn3, &P::TabSheet9},
-    {"BitBtn1", "BUTTON", kPush, 0, 30, 128, 253, 30, kBitBtn1, "cpn_disableAutoS", &P::BitBtn1, &P::TabSheet9},
+    {"BitBtn2", "BUTTON", kPush, 0, 20, 40, 273, 30, kBitBtn2, "cpn_rmvOnDesk", &P::BitBtn2, &P::TabSheet9},
+    {"BitBtn3", "BUTTON", kPush, 0, 20, 84, 273, 30, kBitBtn3, "cpn_rmvOnStart", &P::BitBtn3, &P::TabSheet9},
+    {"BitBtn1", "BUTTON", kPush, 0, 20, 128, 273, 30, kBitBtn1, "cpn_disableAutoS", &P::BitBtn1, &P::TabSheet9},
     {"Label32", "STATIC", SS_CENTER, 0, 8, 176, 297, 34, kLabel32, nullptr, &P::Label32, &P::TabSheet9},
     // Mail settings
     {"RadioButton6", "BUTTON", kRadio | WS_GROUP, 0, 16, 30, 281, 20, kRadio6, "cpn_parmsJustPrep", &P::RadioButton6, &P::TabSheet7},
@@ -79,11 +79,11 @@ const Def kControls[] = {
     {"Label14", "STATIC", SS_CENTER, 0, 8, 24, 297, 17, kLabel14, nullptr, &P::Label14, &P::TabSheet10},
     {"Label15", "STATIC", 0, 0, 8, 46, 140, 17, kLabel15, nullptr, &P::Label15, &P::TabSheet10},
     {"Label22", "STATIC", kLabel | SS_RIGHT, 0, 150, 46, 155, 17, kLabel22, nullptr, &P::Label22, &P::TabSheet10},
-    {"Label23", "STATIC", 0, 0, 8, 66, 140, 17, kLabel23, nullptr, &P::Label23, &P::TabSheet10},
-    {"Label28", "STATIC", SS_RIGHT, 0, 150, 66, 155, 17, kLabel28, nullptr, &P::Label28, &P::TabSheet10},
-    {"Label24", "STATIC", 0, 0, 8, 86, 140, 17, kLabel24, nullptr, &P::Label24, &P::TabSheet10},
-    {"Label25", "STATIC", SS_RIGHT, 0, 150, 86, 155, 17, kLabel25, nullptr, &P::Label25, &P::TabSheet10},
-    {"Label26", "STATIC", kLabel | SS_CENTER, 0, 8, 110, 297, 17, kLabel26, "nfo_mailComment", &P::Label26, &P::TabSheet10},
+    {"Label23", "STATIC", 0, 0, 8, 66, 110, 17, kLabel23, nullptr, &P::Label23, &P::TabSheet10},
+    {"Label28", "STATIC", SS_RIGHT, 0, 120, 66, 185, 17, kLabel28, nullptr, &P::Label28, &P::TabSheet10},
+    {"Label24", "STATIC", 0, 0, 8, 86, 110, 17, kLabel24, nullptr, &P::Label24, &P::TabSheet10},
+    {"Label25", "STATIC", SS_RIGHT, 0, 120, 86, 185, 17, kLabel25, nullptr, &P::Label25, &P::TabSheet10},
+    {"Label26", "STATIC", kLabel | SS_CENTER, 0, 0, 110, 313, 17, kLabel26, "nfo_mailComment", &P::Label26, &P::TabSheet10},
     {"Memo3", "EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER, 0, 8, 134, 297, 156, kMemo3, nullptr, &P::Memo3, &P::TabSheet10},
     // Credits, four lines; PlaceCredits chains them after their texts.
     {"Label33", "STATIC", 0, 0, 8, 6, 10, 17, kLabel33, nullptr, &P::Label33, &P::Panel3},
@@ -246,7 +246,7 @@ bool TParametersPage::CreateContent() {
   SetWindowTextA(RadioButton10, "  mmm, dddd d yyyy");
   SetWindowTextA(RadioButton11, "  yyyy - mm - dd");
   SetWindowTextA(Label27, "(ISO)");
-  SetWindowTextA(Label14, "Pinnacleboard - pense-bête de la barre des tâches");
+  SetWindowTextA(Label14, "Pinnacleboard - pense-bête du bureau");
   SetWindowTextA(Label22, "Pinnacleboard OnLine...");
   SetWindowTextA(Label33, "Pinnacleboard : ");
   SetWindowTextA(Label35, kCreditLinks[0].caption);
@@ -359,6 +359,7 @@ void TParametersPage::PrepareFirstTime() {
 
 void TParametersPage::Reset() {
   ShowWindow(Panel3, SW_HIDE);
+  InvalidateRect(Label3, nullptr, TRUE);
   SetWindowTextA(Label28, LastAccessLine(services_.Lang(), host_.LastAccess()).c_str());
   SetWindowTextA(Label16, "");
 }
@@ -449,7 +450,12 @@ void TParametersPage::TreeView1Change(HTREEITEM node) {
     return;
   }
   const std::string text = NodeText(node);
-  ShowWindow(Panel3, ShowsCredits(services_.Lang(), text) ? SW_SHOW : SW_HIDE);
+  if (ShowsCredits(services_.Lang(), text)) {
+    SetWindowPos(Panel3, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  } else {
+    ShowWindow(Panel3, SW_HIDE);
+    InvalidateRect(Label3, nullptr, TRUE);  // the hint box shows again
+  }
   Label5.SetCaption(text);
 }
 
