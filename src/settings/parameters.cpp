@@ -133,22 +133,22 @@ void ChooseDateFormat(int choice, tRegOption& options, bool& settingsDirty) {
 const char* const kStartMenuVendor = "Vexa";
 const char* const kStartMenuProduct = "Pinnacleboard";
 
-ShortcutSpec ShortcutFor(const std::string& commandWord, const LanguageTable& lang) {
+ShortcutRow ShortcutFor(const std::string& commandWord, const LanguageTable& lang) {
   std::string word = commandWord;
   for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  ShortcutSpec spec;
-  if (word != "ADDPUBLIC") spec.arguments = word;
+  ShortcutRow row;
+  if (word != "ADDPUBLIC") row.arguments = word;
   if (word == "SHOWPUBLIC") {
-    spec.fileName = lang.Text("sct_dailyNotes") + ".lnk";
-    spec.description = lang.Text("sct_dDailyNotes");
+    row.fileName = lang.Text("sct_dailyNotes") + ".lnk";
+    row.description = lang.Text("sct_dDailyNotes");
   } else if (word == "ADDTEMP") {
-    spec.fileName = lang.Text("sct_tmpNotes") + ".lnk";
-    spec.description = lang.Text("sct_dTmpNotes");
+    row.fileName = lang.Text("sct_tmpNotes") + ".lnk";
+    row.description = lang.Text("sct_dTmpNotes");
   } else {
-    spec.fileName = lang.Text("sct_addNotes") + ".lnk";
-    if (word == "ADDPUBLIC") spec.description = lang.Text("sct_dAddNotes");
+    row.fileName = lang.Text("sct_addNotes") + ".lnk";
+    if (word == "ADDPUBLIC") row.description = lang.Text("sct_dAddNotes");
   }
-  return spec;
+  return row;
 }
 
 std::string WithBackslash(const std::string& folder) {

@@ -117,12 +117,12 @@ void ChooseDateFormat(int choice, tRegOption& options, bool& settingsDirty);
 // The row of the shortcut table for a command word (compared in upper case;
 // a word outside the table takes the main-window row's file name and no
 // description).
-struct ShortcutSpec {
+struct ShortcutRow {
   std::string arguments;    // empty for ADDPUBLIC
   std::string fileName;     // link file name with ".lnk"
   std::string description;  // empty for a word outside the table
 };
-ShortcutSpec ShortcutFor(const std::string& commandWord, const LanguageTable& lang);
+ShortcutRow ShortcutFor(const std::string& commandWord, const LanguageTable& lang);
 
 // Folder identifiers of the special folders.
 constexpr int kDesktopFolder = 0;   // CSIDL_DESKTOP

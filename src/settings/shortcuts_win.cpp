@@ -65,11 +65,11 @@ ShortcutResult UpdateShortcutIn(ShortcutMode mode, const std::string& folderPath
   result.objectError = link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.p));
   if (FAILED(result.objectError)) return result;
 
-  const ShortcutSpec spec = ShortcutFor(commandWord, lang);
-  if (!spec.arguments.empty()) link.p->SetArguments(spec.arguments.c_str());
+  const ShortcutRow row = ShortcutFor(commandWord, lang);
+  if (!row.arguments.empty()) link.p->SetArguments(row.arguments.c_str());
   link.p->SetPath(exePath.c_str());
   link.p->SetWorkingDirectory(DirectoryOf(exePath).c_str());
-  if (!spec.description.empty()) link.p->SetDescription(spec.description.c_str());
+  if (!row.description.empty()) link.p->SetDescription(row.description.c_str());
 
   std::string path = WithBackslash(folderPath);
   if (path.empty()) return result;
@@ -79,7 +79,7 @@ ShortcutResult UpdateShortcutIn(ShortcutMode mode, const std::string& folderPath
     path += std::string("\\") + kStartMenuProduct + "\\";
     if (!EnsureDirectory(path)) return result;
   }
-  path += spec.fileName;
+  path += row.fileName;
 
   if (mode == ShortcutMode::Create) {
     // A link to an unknown place would start nothing: report it.

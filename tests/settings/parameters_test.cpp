@@ -108,10 +108,10 @@ TEST(Parameters, ShortcutTable) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.word);
-    const ShortcutSpec spec = ShortcutFor(r.word, lang);
-    EXPECT_EQ(spec.arguments, r.arguments);
-    EXPECT_EQ(spec.fileName, r.file);
-    EXPECT_EQ(spec.description, r.description);
+    const ShortcutRow row = ShortcutFor(r.word, lang);
+    EXPECT_EQ(row.arguments, r.arguments);
+    EXPECT_EQ(row.fileName, r.file);
+    EXPECT_EQ(row.description, r.description);
   }
   EXPECT_EQ(WithBackslash("C:\\Users\\Desktop"), "C:\\Users\\Desktop\\");
   EXPECT_EQ(WithBackslash("C:\\"), "C:\\");
