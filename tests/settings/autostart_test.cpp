@@ -1,5 +1,6 @@
 // The autostart entry over two in-memory keys: the settings key and the Run key.
 #include "settings/autostart.h"
+#include "support/fake_settings_store.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "schedule/date_macros.h"
 #include "settings/autostart.h"
+#include "support/fake_settings_store.h"
 #include "support/recording_dialogs.h"
 
 namespace pnb {
@@ -36,7 +37,7 @@ struct FakeMainWindow : PageServices, ParametersHost {
   tRegOption& Options() override { return options; }
   void MarkSettingsDirty() override { dirty = true; }
   Dialogs& UserDialogs() override { return dialogs; }
-  uint8_t ShellFlags() const override { return 0; }
+  uint8_t CurrentShellFlags() const override { return 0; }
   // ParametersHost
   SettingsStore& SettingsKey() override { return settings; }
   SettingsStore& RunKey() override { return run; }
