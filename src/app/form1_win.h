@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/main_command_host_win.h"
+#include "app/main_parameters_host_win.h"
 #include "app/main_window_logic.h"
 #include "app/menu_paint_win.h"
 #include "app/page_services.h"
@@ -23,7 +24,9 @@
 #include "app/window_win.h"
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
+#include "schedule/locale_win.h"
 #include "settings/language.h"
+#include "settings/parameters_page_win.h"
 #include "settings/settings.h"
 
 namespace pnb {
@@ -40,10 +43,11 @@ public:
   // Shows the due notes of one owner and returns the number of popups open.
   using ShowDueFn = std::function<int32_t(TForm1&, int32_t ownerId)>;
 
-  // settings: the registry key of the program's settings; program: the
-  // executable's version and place (fakes in tests).
-  TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& program,
-         std::vector<std::string> args);
+  // settings: the registry key of the program's settings; runKey: the key
+  // of the autostart entry; program: the executable's version and place
+  // (fakes in tests).
+  TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
+         const ProgramInfo& program, std::vector<std::string> args);
   ~TForm1() override;
 
   // Creates the window and does the start-up work. False when the window
@@ -65,9 +69,12 @@ public:
 
   void ShowStatusHint(const std::string& text) override;
   void UpdateTrayTip();
+  // The note list changed: the counters of the about page follow.
+  void NoteListChanged();
 
 private:
   friend class MainCommandHost;
+  friend class MainParametersHost;
   // Posted to itself: run the next forwarded command; end the program;
   // open the tray menu near the bottom-right corner of the screen.
   static constexpr UINT kMsgRunForwarded = WM_APP + 1;
@@ -124,13 +131,17 @@ private:
   HWND PageControl1 = nullptr;
   HWND StatusBar1 = nullptr;
   std::unique_ptr<OwnerChoicePage> TabSheet1;
-  TabPage TabSheet2, TabSheet5;
+  TabPage TabSheet2;
+  MainParametersHost paramsHost_{*this};
+  TParametersPage TabSheet5;
   HICON icon_ = nullptr;
 
   WinClock clock_;
+  WinLocale locale_;
   const ProgramInfo& program_;
   WinFileStore files_;
   SettingsStore& registry_;
+  SettingsStore& runKey_;
   NotesFile notesFile_;
   std::string notesPath_;
   NotesModel model_;

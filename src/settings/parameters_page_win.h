@@ -31,6 +31,9 @@ public:
   void Reset();
   // "Stored notes : n" and "Know apps : n" on the about page.
   void SetCounts(size_t notes, int32_t knownApps);
+  // The autostart state lines and the about page's autostart line, from
+  // rAutoRunREG (a command word may have changed it).
+  void RefreshAutoStartLines();
 
   // The controls, by component name (tests press them).
   HWND TreeView1 = nullptr;
@@ -107,7 +110,6 @@ private:
   void BitBtn3Click();
   void BitBtn1Click();
   void MakeShortcut(int folder, const char* word);
-  void RefreshAutoStartLines();
   // Mail settings
   void RadioButton6Click();
   void RadioButton8Click();
