@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "schedule/date_macros.h"
 #include "settings/autostart.h"
 #include "support/fake_settings_store.h"
@@ -158,7 +160,8 @@ TEST_F(ParametersPageTest, TreeSelectionShowsCreditsAndCaptionButOnlyAClickSwitc
 
   // A click on a node's text.
   RECT r;
-  *reinterpret_cast<HTREEITEM*>(&r) = page.Node(3);
+  const HTREEITEM node = page.Node(3);  // the message takes the node in the rectangle
+  memcpy(&r, &node, sizeof node);
   ASSERT_TRUE(SendMessageA(page.TreeView1, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
   POINT pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   ClientToScreen(page.TreeView1, &pt);

@@ -3,52 +3,14 @@
 #include "settings/shortcuts_win.h"
 
 #include <objbase.h>
-#include <objidl.h>
-#include <shlobj.h>
-#include <shobjidl.h>
 
 #include <gtest/gtest.h>
 
+#include "support/shell_link_reader.h"
 #include "support/temp_dir.h"
 
 namespace pnb {
 namespace {
-
-struct Link {
-  bool loaded = false;
-  std::string path, arguments, directory, description;
-};
-
-Link ReadLink(const std::string& file) {
-  Link out;
-  IShellLinkA* link = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                              reinterpret_cast<void**>(&link))))
-    return out;
-  IPersistFile* persist = nullptr;
-  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist));
-  wchar_t wide[MAX_PATH];
-  MultiByteToWideChar(CP_ACP, 0, file.c_str(), -1, wide, MAX_PATH);
-  if (persist && SUCCEEDED(persist->Load(wide, STGM_READ))) {
-    out.loaded = true;
-    char buffer[1024];
-    buffer[0] = 0;
-    link->GetPath(buffer, sizeof buffer, nullptr, SLGP_RAWPATH);
-    out.path = buffer;
-    buffer[0] = 0;
-    link->GetArguments(buffer, sizeof buffer);
-    out.arguments = buffer;
-    buffer[0] = 0;
-    link->GetWorkingDirectory(buffer, sizeof buffer);
-    out.directory = buffer;
-    buffer[0] = 0;
-    link->GetDescription(buffer, sizeof buffer);
-    out.description = buffer;
-  }
-  if (persist) persist->Release();
-  link->Release();
-  return out;
-}
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -83,7 +45,7 @@ TEST_F(ShortcutsTest, LinksCarryTheExeItsFolderTheArgumentsAndTheDescription) {
       EXPECT_TRUE(result.ok);
       EXPECT_EQ(result.objectError, S_OK);
     }
-    const Link link = ReadLink(folder.File(r.file));
+    const pnbtest::Link link = pnbtest::ReadLink(folder.File(r.file));
     ASSERT_TRUE(link.loaded);
     EXPECT_EQ(link.path, exe);
     EXPECT_EQ(link.directory + "\\", exeDir.Dir()) << "the directory, without a closing backslash";
