@@ -5,6 +5,7 @@
 
 #include "app/dialogs_win.h"
 #include "app/form1_win.h"
+#include "mail/mail_note.h"
 #include "settings/parameters.h"
 
 namespace pnb {
@@ -39,11 +40,11 @@ void MainParametersHost::SendModeChanged() {
   // holds it.
 }
 
-void MainParametersHost::MapiTest(const std::string& /*testAddress*/) {
-  // No mail binding in this build: the test ends as with no mail system
-  // (code 1), and rUsesMapi stays as it was.
-  const LanguageTable& lang = form_.lang_;
-  form_.dialogs_.ShowMessage(lang.Text("msg_MapiTestKo") + "\r\n\r\n" + lang.Text("msg_MapiExpUCR"));
+void MainParametersHost::MapiTest(const std::string& testAddress) {
+  // The editor's prepare-only box follows the outcome once the editor page
+  // holds it.
+  Button2Click(testAddress, form_.dialogs_, form_.lang_, form_.options_, form_.mailer_.Mapi(),
+               nullptr, [this] { form_.settingsDirty_ = true; });
 }
 
 void MainParametersHost::ReportRegistryFailure(const RegistryWriteResult& result) {
