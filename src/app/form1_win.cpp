@@ -51,15 +51,16 @@ const ControlDef<OwnerChoicePage> OwnerChoicePage::kControls[2] = {
      113, nullptr, &OwnerChoicePage::ComboBox3, nullptr},
 };
 
-TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& program,
-               std::vector<std::string> args)
+TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
+               const ProgramInfo& program, std::vector<std::string> args)
     : dialogs_(dialogs),
       args_(std::move(args)),
       TabSheet1(new OwnerChoicePage(static_cast<PageServices&>(*this))),
       TabSheet2(*this),
-      TabSheet5(*this),
+      TabSheet5(*this, paramsHost_),
       program_(program),
       registry_(settings),
+      runKey_(runKey),
       notesFile_(files_, clock_, program_),
       host_(*this),
       commands_{host_, model_, saved_, ShellFlags, program_.Version()} {}
@@ -165,6 +166,8 @@ void TForm1::FormCreate() {
     int32_t id = 0;
     RegisterOwner(model_, kOwnName, clock_.Today(), id);
   }
+
+  NoteListChanged();
 
   HWND combo = TabSheet1->ComboBox3;
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
@@ -480,11 +483,15 @@ void TForm1::EndApplication() {
 }
 
 void TForm1::ResetMainWindow(bool full) {
+  // Hides the credits first; its last-access line and shortcut marker do
+  // not depend on the full preparation.
+  TabSheet5.Reset();
   if (full) {
     pagesPending_ = false;
     // The first preparation checks the preference choices, which marks the
     // settings for writing back at the end of the run.
     settingsDirty_ = true;
+    TabSheet5.PrepareFirstTime();
   }
   ApplyLanguage();
   ShowStatusHint(lang_.Text("nfo_waiting"));
@@ -533,6 +540,10 @@ void TForm1::SelectOwnerInCombo(const std::string& name) {
     found = static_cast<int>(
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str())));
   SendMessageA(combo, CB_SETCURSEL, found, 0);
+}
+
+void TForm1::NoteListChanged() {
+  TabSheet5.SetCounts(model_.NoteList.size(), static_cast<int32_t>(model_.KnownApps.size()));
 }
 
 void TForm1::UpdateTrayTip() {

@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/main_command_host_win.h"
+#include "app/main_parameters_host_win.h"
 #include "app/main_window_logic.h"
 #include "app/menu_paint_win.h"
 #include "app/page_services.h"
@@ -27,6 +28,7 @@
 #include "platform/platform_win.h"
 #include "schedule/locale_win.h"
 #include "settings/language.h"
+#include "settings/parameters_page_win.h"
 #include "settings/settings.h"
 
 namespace pnb {
@@ -40,10 +42,11 @@ class OwnerChoicePage;
 
 class TForm1 : public WindowBase, private PageServices {
 public:
-  // settings: the registry key of the program's settings; program: the
-  // executable's version and place (fakes in tests).
-  TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& program,
-         std::vector<std::string> args);
+  // settings: the registry key of the program's settings; runKey: the key
+  // of the autostart entry; program: the executable's version and place
+  // (fakes in tests).
+  TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
+         const ProgramInfo& program, std::vector<std::string> args);
   ~TForm1() override;
 
   // Creates the window and does the start-up work. False when the window
@@ -68,9 +71,12 @@ public:
 
   void ShowStatusHint(const std::string& text) override;
   void UpdateTrayTip();
+  // The note list changed: the counters of the about page follow.
+  void NoteListChanged();
 
 private:
   friend class MainCommandHost;
+  friend class MainParametersHost;
   // Posted to itself: run the next forwarded command; end the program;
   // open the tray menu at the screen point (wParam, lParam).
   static constexpr UINT kMsgRunForwarded = WM_APP + 1;
@@ -125,17 +131,20 @@ private:
   HWND PageControl1 = nullptr;
   HWND StatusBar1 = nullptr;
   std::unique_ptr<OwnerChoicePage> TabSheet1;
-  TabPage TabSheet2, TabSheet5;
+  TabPage TabSheet2;
+  MainParametersHost paramsHost_{*this};
+  TParametersPage TabSheet5;
   HICON icon_ = nullptr;
 
   WinClock clock_;
+  WinLocale locale_;  // day and month names of title macros and date formats
   const ProgramInfo& program_;
   WinFileStore files_;
   SettingsStore& registry_;
+  SettingsStore& runKey_;
   NotesFile notesFile_;
   std::string notesPath_;
   NotesModel model_;
-  WinLocale locale_;  // day and month names of title macros
   std::unique_ptr<NoteDisplay> display_;
   SavedCommandState saved_;
   MainCommandHost host_;
