@@ -16,6 +16,7 @@
 #include "notes/notes_file.h"
 #include "schedule/date_macros.h"
 #include "schedule/locale_win.h"
+#include "settings/language.h"
 #include "settings/settings.h"
 
 namespace pnbtest {
@@ -256,6 +257,97 @@ TEST(Mail, WithNoMailProgramTheNotePopsUpInsteadOfVanishing) {
   EXPECT_NE(texts[0].find("Pay the rent"), std::string::npos) << texts[0];
   Quit(p);
   EXPECT_EQ(Scenario::WaitExit(p), 0);
+}
+
+// The parameters page's test address field and MAPI test button.
+const int kEdit7 = 1137, kButton2 = 1138;
+
+struct ChildSearch {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK ChildProc(HWND hwnd, LPARAM param) {
+  ChildSearch* s = reinterpret_cast<ChildSearch*>(param);
+  if (GetDlgCtrlID(hwnd) != s->id) return TRUE;
+  s->found = hwnd;
+  return FALSE;
+}
+
+HWND Control(HWND main, int id) {
+  ChildSearch search = {id, nullptr};
+  EnumChildWindows(main, ChildProc, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Types address into the test field and presses the button. Posted: the
+// press opens modal boxes that this process answers.
+void PressMapiTest(HWND main, const std::string& address) {
+  HWND edit = Control(main, kEdit7), button = Control(main, kButton2);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_NE(button, nullptr);
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(address.c_str()));
+  PostMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(kButton2, BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
+}
+
+// Waits for the input box, types answer into it and accepts, or cancels
+// when answer is null.
+void AnswerInputBox(HANDLE process, const char* answer) {
+  HWND box = Scenario::WaitWindow(process, "TInputBox", 10000, true);
+  ASSERT_NE(box, nullptr) << "the input box";
+  if (answer) {
+    HWND edit = FindWindowExA(box, nullptr, "Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(answer));
+  }
+  PostMessageA(box, WM_COMMAND, answer ? IDOK : IDCANCEL, 0);
+}
+
+TEST(Mail, TheMapiTestChecksTheAddressAndRemembersASuccess) {
+  const pnb::LanguageTable lang;  // the built-in texts the program shows
+  struct Case {
+    const char* answer;  // the stand-in DLL's answer to the send
+    const char* message;
+    const char* usesMapi;  // rUsesMapi after the close
+  };
+  const std::string failed = lang.Text("msg_MapiTestKo") + "\r\n\r\n" + lang.Text("msg_MapiExpUCR");
+  const Case cases[] = {
+      {"0", lang.Text("msg_MapiTestOk").c_str(), "1"},
+      {"2", failed.c_str(), "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    MapiScenario m;
+    SetEnvironmentVariableA("PNB_MAPI_SEND", c.answer);
+    HANDLE p = m.s.Start({});
+    HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+    ASSERT_NE(main, nullptr);
+
+    // No address and the input box cancelled: nothing happens, so the next
+    // message box is the one of the next press.
+    PressMapiTest(main, "");
+    AnswerInputBox(p, nullptr);
+    for (const char* bad : {"a b@c.d", "abc"}) {
+      PressMapiTest(main, bad);
+      EXPECT_EQ(Scenario::AnswerMessageBox(p), lang.Text("msg_tstAdrInvalid")) << bad;
+    }
+    EXPECT_TRUE(m.Entries("send").empty()) << "no address, no mail";
+
+    // The address asked for: the test message goes to it without a window.
+    PressMapiTest(main, "");
+    AnswerInputBox(p, "me@home.org");
+    EXPECT_EQ(Scenario::AnswerMessageBox(p), c.message);
+    const Log sends = m.Entries("send");
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(sends[0][2], std::to_string(MAPI_LOGON_UI));
+    EXPECT_EQ(m.Entries("recip"),
+              (Log{{"recip", "1", "N:me@home.org", "SMTP:me@home.org", "E:me@home.org"}}));
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(Scenario::WaitExit(p), 0);
+    EXPECT_EQ(ReadRegistryString(kSettingsKey, "rUsesMapi"), c.usesMapi);
+  }
 }
 
 }  // namespace
