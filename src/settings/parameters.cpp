@@ -1,5 +1,7 @@
 #include "settings/parameters.h"
 
+#include "settings/format_text.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -7,19 +9,6 @@
 #include "schedule/locale.h"
 
 namespace pnb {
-
-std::string FormatPattern(const std::string& pattern, const std::vector<std::string>& args) {
-  std::string out;
-  size_t next = 0, from = 0;
-  for (size_t at = pattern.find("%s"); at != std::string::npos && next < args.size();
-       at = pattern.find("%s", from)) {
-    out.append(pattern, from, at - from);
-    out += args[next++];
-    from = at + 2;
-  }
-  out.append(pattern, from, std::string::npos);
-  return out;
-}
 
 // --- Links ---
 
@@ -65,7 +54,7 @@ bool ShowsCredits(const LanguageTable& lang, const std::string& nodeText) {
 
 std::string HintText(const LanguageTable& lang, HintControl control) {
   auto shortcut = [&](const char* where, const char* what) {
-    return FormatPattern(lang.Text("hnt_AddShCut"), {lang.Text(where), lang.Text(what)});
+    return FormatText(lang.Text("hnt_AddShCut"), {lang.Text(where), lang.Text(what)});
   };
   switch (control) {
     case HintControl::Button9: return lang.Text("hnt_AutoStartWhy");
@@ -182,7 +171,7 @@ std::string LastAccessLine(const LanguageTable& lang, DateValue lastAccess) {
 }
 
 std::string TranslationLine(const LanguageTable& lang, const std::string& rLang) {
-  return FormatPattern(lang.Text("nfo_transBy"), {rLang});
+  return FormatText(lang.Text("nfo_transBy"), {rLang});
 }
 
 std::string SelectorChoice(const std::vector<std::string>& items, int selected) {

@@ -13,10 +13,6 @@
 
 namespace pnb {
 
-// pattern with each "%s" replaced, in order, by the next argument; a "%s"
-// without an argument left stays as it is.
-std::string FormatPattern(const std::string& pattern, const std::vector<std::string>& args);
-
 // --- Links ---
 
 // What the shell opens for a link target: a target holding "@" becomes a

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/format_text.h"
+
 #include <cstring>
 
 #include "schedule/date_macros.h"
@@ -236,7 +238,7 @@ TEST_F(ParametersPageTest, SwitchingLanguageChangesEveryPageAndBack) {
   item.cchTextMax = sizeof node;
   SendMessageA(page.TreeView1, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
   EXPECT_STREQ(node, "Preferences");
-  EXPECT_EQ(Text(page.Label38), FormatPattern(main.lang.Text("nfo_transBy"), {"English"}));
+  EXPECT_EQ(Text(page.Label38), FormatText(main.lang.Text("nfo_transBy"), {"English"}));
 
   choose("Français");
   EXPECT_EQ(main.options.rLang, "Français");

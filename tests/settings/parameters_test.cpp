@@ -9,13 +9,6 @@
 namespace pnb {
 namespace {
 
-TEST(Parameters, FormatPatternFillsInOrderAndKeepsSurplusPlaceholders) {
-  EXPECT_EQ(FormatPattern("Ajoute %s, %s.", {"ici", "cela"}), "Ajoute ici, cela.");
-  EXPECT_EQ(FormatPattern("%s and %s", {"one"}), "one and %s");
-  EXPECT_EQ(FormatPattern("none", {"x"}), "none");
-  EXPECT_EQ(FormatPattern("%s", {"%s"}), "%s") << "an argument is not scanned again";
-}
-
 TEST(Parameters, LinkTargets) {
   EXPECT_EQ(LinkUrl("https://www.winehq.org/"), "https://www.winehq.org/");
   EXPECT_EQ(LinkUrl("ann@example.com"),
