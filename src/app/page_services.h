@@ -30,7 +30,7 @@ public:
   virtual void MarkSettingsDirty() = 0;
   virtual Dialogs& UserDialogs() = 0;
   // ShellFlags of the main window (PopupsShown forbids moving notes).
-  virtual uint8_t ShellFlags() const = 0;
+  virtual uint8_t CurrentShellFlags() const = 0;
 
   // What one page asks of another goes through the main window. The
   // defaults do nothing, for a main window or a test that has no such page.

@@ -306,7 +306,7 @@ void StoredNotesPage::ListView1KeyUp(WPARAM key) {
 
 void StoredNotesPage::PopupMenu1Popup() {
   const MenuEnabling m =
-      PopupMenuEnabling(services_.Model(), SelectedRow(), services_.ShellFlags());
+      PopupMenuEnabling(services_.Model(), SelectedRow(), services_.CurrentShellFlags());
   auto enable = [this](int id, bool on) {
     EnableMenuItem(PopupMenu1, static_cast<UINT>(id), MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
   };
@@ -318,7 +318,7 @@ void StoredNotesPage::PopupMenu1Popup() {
 
 void StoredNotesPage::Modifier1Click() {
   const LanguageTable& lang = services_.Lang();
-  switch (StartModify(services_.Model(), services_.Edit(), SelectedRow(), services_.ShellFlags())) {
+  switch (StartModify(services_.Model(), services_.Edit(), SelectedRow(), services_.CurrentShellFlags())) {
     case ModifyStart::Refused:
       services_.UserDialogs().ShowMessage(lang.Text("msg_chgNotAllowed"));
       return;
@@ -359,7 +359,7 @@ void StoredNotesPage::Dupliquer1Click() {
 
 void StoredNotesPage::Supprimer1Click() {
   const size_t before = services_.Model().NoteList.size();
-  if (DeleteSelected(services_.Model(), services_.Edit(), SelectedRow(), services_.ShellFlags()) ==
+  if (DeleteSelected(services_.Model(), services_.Edit(), SelectedRow(), services_.CurrentShellFlags()) ==
       DeleteResult::Refused) {
     services_.UserDialogs().ShowMessage(services_.Lang().Text("msg_chgNotAllowed"));
     return;
@@ -371,7 +371,7 @@ void StoredNotesPage::Supprimer1Click() {
 
 void StoredNotesPage::Supprimertout1Click() {
   const LanguageTable& lang = services_.Lang();
-  if (ChangesRefused(services_.ShellFlags())) {
+  if (ChangesRefused(services_.CurrentShellFlags())) {
     services_.UserDialogs().ShowMessage(lang.Text("msg_chgNotAllowed"));
     return;
   }

@@ -16,20 +16,19 @@ bool IsTransient(DWORD error) {
 }
 
 constexpr int kTries = 8;
-constexpr DWORD kRetryPauseMs = 150;
 
 template <typename Attempt>
-bool Retry(Attempt attempt) {
+bool Retry(DWORD pauseMs, Attempt attempt) {
   for (int i = 0;; ++i) {
     if (attempt()) return true;
     if (i + 1 >= kTries || !IsTransient(GetLastError())) return false;
-    Sleep(kRetryPauseMs);
+    Sleep(pauseMs);
   }
 }
 
-HANDLE OpenExclusive(const std::string& path, DWORD access, DWORD disposition) {
+HANDLE OpenExclusive(DWORD pauseMs, const std::string& path, DWORD access, DWORD disposition) {
   HANDLE h = INVALID_HANDLE_VALUE;
-  Retry([&] {
+  Retry(pauseMs, [&] {
     h = CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return h != INVALID_HANDLE_VALUE;
   });
@@ -47,8 +46,8 @@ bool WriteAll(HANDLE h, const std::string& bytes) {
   return true;
 }
 
-bool Move(const std::string& from, const std::string& to, DWORD flags) {
-  return Retry([&] { return MoveFileExA(from.c_str(), to.c_str(), flags) != 0; });
+bool Move(DWORD pauseMs, const std::string& from, const std::string& to, DWORD flags) {
+  return Retry(pauseMs, [&] { return MoveFileExA(from.c_str(), to.c_str(), flags) != 0; });
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ bool WinFileStore::Exists(const std::string& path) {
 
 FileError WinFileStore::ReadAll(const std::string& path, std::string& bytes) {
   bytes.clear();
-  HANDLE h = OpenExclusive(path, GENERIC_READ, OPEN_EXISTING);
+  HANDLE h = OpenExclusive(retryPauseMs_, path, GENERIC_READ, OPEN_EXISTING);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileError::NotFound
@@ -76,7 +75,7 @@ FileError WinFileStore::ReadAll(const std::string& path, std::string& bytes) {
     while (done < bytes.size()) {
       DWORD got = 0;
       const DWORD want = static_cast<DWORD>(bytes.size() - done);
-      const bool ok = Retry([&] { return ReadFile(h, &bytes[done], want, &got, nullptr) != 0; });
+      const bool ok = Retry(retryPauseMs_, [&] { return ReadFile(h, &bytes[done], want, &got, nullptr) != 0; });
       if (!ok || got == 0) {
         result = FileError::ReadFailed;
         break;
@@ -93,7 +92,7 @@ FileError WinFileStore::Replace(const std::string& path, const std::string& byte
                                 const std::string& keepOldAs) {
   // CREATE_ALWAYS also takes over a stray temporary file left by a crash.
   const std::string temp = TempPathFor(path);
-  HANDLE h = OpenExclusive(temp, GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE h = OpenExclusive(retryPauseMs_, temp, GENERIC_WRITE, CREATE_ALWAYS);
   if (h == INVALID_HANDLE_VALUE) return FileError::CreateFailed;
   const bool written = WriteAll(h, bytes);
   const bool flushed = written && FlushFileBuffers(h);
@@ -104,12 +103,12 @@ FileError WinFileStore::Replace(const std::string& path, const std::string& byte
   }
 
   const bool keepOld = !keepOldAs.empty() && Exists(path);
-  if (keepOld && !Move(path, keepOldAs, MOVEFILE_WRITE_THROUGH)) {
+  if (keepOld && !Move(retryPauseMs_, path, keepOldAs, MOVEFILE_WRITE_THROUGH)) {
     DeleteFileA(temp.c_str());
     return FileError::ReplaceFailed;
   }
-  if (!Move(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    if (keepOld) Move(keepOldAs, path, MOVEFILE_WRITE_THROUGH);
+  if (!Move(retryPauseMs_, temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (keepOld) Move(retryPauseMs_, keepOldAs, path, MOVEFILE_WRITE_THROUGH);
     DeleteFileA(temp.c_str());
     return FileError::ReplaceFailed;
   }
@@ -118,7 +117,7 @@ FileError WinFileStore::Replace(const std::string& path, const std::string& byte
 
 FileError WinFileStore::WriteAt(const std::string& path, uint64_t offset,
                                 const std::string& bytes) {
-  HANDLE h = OpenExclusive(path, GENERIC_WRITE, OPEN_EXISTING);
+  HANDLE h = OpenExclusive(retryPauseMs_, path, GENERIC_WRITE, OPEN_EXISTING);
   if (h == INVALID_HANDLE_VALUE) return FileError::OpenFailed;
   LARGE_INTEGER pos;
   pos.QuadPart = static_cast<LONGLONG>(offset);

@@ -64,7 +64,7 @@ struct Host : PageServices {
   tRegOption& Options() override { return options; }
   void MarkSettingsDirty() override {}
   Dialogs& UserDialogs() override { return dialogs; }
-  uint8_t ShellFlags() const override { return flags; }
+  uint8_t CurrentShellFlags() const override { return flags; }
   void ResetMainWindow(bool full) override {
     editor->Reset(full);
     editor->ApplyLanguage();
