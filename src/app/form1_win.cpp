@@ -259,6 +259,10 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) OnTrayCommand(LOWORD(wParam));
       return 0;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      if (menuPainter_.OnMenuMessage(msg, lParam)) return TRUE;
+      return Default(msg, wParam, lParam);
     case WM_NOTIFY: {
       const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
       if (nm->hwndFrom == PageControl1 && nm->code == TCN_SELCHANGE) PageControl1Change();

@@ -15,6 +15,7 @@
 #include "app/dialogs.h"
 #include "app/main_command_host_win.h"
 #include "app/main_window_logic.h"
+#include "app/menu_paint_win.h"
 #include "app/page_services.h"
 #include "app/tab_page_win.h"
 #include "app/tray_icon_win.h"
@@ -143,6 +144,7 @@ private:
   LanguageTable lang_;
   TrayIcon tray_;
   TrayMenu TrayPopMenu;
+  MenuPainter menuPainter_{lang_};  // measures and draws the tray menu's items
   ShowDueFn showDue_;
   EditState edit_;
 

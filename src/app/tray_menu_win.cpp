@@ -1,5 +1,6 @@
 #include "app/tray_menu_win.h"
 
+#include "app/menu_paint_win.h"
 #include "app/shell_state.h"
 
 namespace pnb {
@@ -32,6 +33,9 @@ void TrayMenu::Prepare(const LanguageTable& lang, bool popupsExist) {
     ModifyMenuA(menu_, item.command, MF_BYCOMMAND | MF_STRING | state, item.command,
                 lang.Text(item.key).c_str());
   }
+  // The items are drawn by the owner's menu painter; setting them again also
+  // has them measured anew.
+  MakeTrayMenuOwnerDrawn(menu_);
 }
 
 void TrayMenu::Popup(HWND owner, POINT at, const LanguageTable& lang, bool popupsExist) {
