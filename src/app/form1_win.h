@@ -21,8 +21,11 @@
 #include "app/tray_icon_win.h"
 #include "app/tray_menu_win.h"
 #include "app/window_win.h"
+#include "editor/editor_page_win.h"
+#include "editor/stored_notes_page_win.h"
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
+#include "schedule/locale_win.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 
@@ -31,9 +34,6 @@ namespace pnb {
 constexpr UINT MsgPopupClosed = WM_USER + 50;
 constexpr UINT MsgShowMain = WM_USER + 51;
 constexpr UINT MsgTrayIcon = WM_USER + 52;
-
-// The first page's owner choice, until the editor page holds it.
-class OwnerChoicePage;
 
 class TForm1 : public WindowBase, private PageServices {
 public:
@@ -95,7 +95,6 @@ private:
   void OnShowMain();
   void OnTrayIcon(LPARAM mouseMessage);
   void OnTrayCommand(UINT id);
-  void ResetMainWindow(bool full);
   void ApplyLanguage();
   void ShowMainWindow();
   void ShowReadFailure(int32_t code);
@@ -118,16 +117,36 @@ private:
   Dialogs& UserDialogs() override { return dialogs_; }
   uint8_t CurrentShellFlags() const override { return ShellFlags; }
 
+  // The note pages' side of the main window (form1_pages_win.cpp): the
+  // refresh, turning the pages, and what one page asks of another.
+  void ResetMainWindow(bool full) override;
+  void FillNoteListView() override;
+  bool LoadNoteInEditor(int32_t index) override;
+  void AppendEditorRemark(const std::string& text) override;
+  void ShowRuleSubPage() override;
+  // Makes page index of PageControl1 the one shown, as a click on its tab
+  // does but without the tab's hints.
+  void ShowPage(int index);
+
+  // Steps of the refresh and of a change of the note count that belong to
+  // the parameters and about pages.
+  void HideCreditsPanel() {}        // Panel3
+  void PrepareParametersPage() {}   // full refresh: languages, date format, mail, autostart, about
+  void ResetParametersTexts() {}    // Label28 last access, Label16 shortcut result
+  void StoredNotesChanged() override {}  // Label24
+
   Dialogs& dialogs_;
   std::vector<std::string> args_;
   HWND application_ = nullptr;  // hidden; stands for the program on the taskbar
   HWND PageControl1 = nullptr;
   HWND StatusBar1 = nullptr;
-  std::unique_ptr<OwnerChoicePage> TabSheet1;
-  TabPage TabSheet2, TabSheet5;
+  EditorPage TabSheet1;
+  StoredNotesPage TabSheet2;
+  TabPage TabSheet5;
   HICON icon_ = nullptr;
 
   WinClock clock_;
+  WinLocale locale_;
   const ProgramInfo& program_;
   WinFileStore files_;
   SettingsStore& registry_;

@@ -204,6 +204,7 @@ bool EditorPage::CreateContent() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SendMessageA(Edit2, EM_LIMITTEXT, kMaxTitleLength, 0);
+  PassTabOn(Memo1);
   SendMessageA(SpinEdit1Arrows, UDM_SETRANGE32, kCountMin, kCountBounds[3]);
   SendMessageA(SpinEdit1Arrows, UDM_SETPOS32, 0, kCountMin);
   for (const auto& fixed : kFixedTexts) SetText(this->*fixed.control, fixed.text);

@@ -1,5 +1,7 @@
 #include "editor/panel_win.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 
 namespace pnb {
@@ -33,7 +35,20 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
+LRESULT CALLBACK TabKeys(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, TabKeys, 0);
+  LRESULT code = DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (msg == WM_GETDLGCODE) {
+    const MSG* key = reinterpret_cast<const MSG*>(lParam);
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+      code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+  }
+  return code;
+}
+
 }  // namespace
+
+void PassTabOn(HWND edit) { SetWindowSubclass(edit, TabKeys, 0, 0); }
 
 bool RegisterPanelClass() {
   HINSTANCE instance = GetModuleHandleA(nullptr);

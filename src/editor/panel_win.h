@@ -14,6 +14,10 @@ extern const char* const kPanelClass;
 // Registers the class once per process.
 bool RegisterPanelClass();
 
+// A multi-line edit keeps the dialog keys Enter and the arrows but lets Tab
+// and Shift+Tab move the focus on, as in every other control of a page.
+void PassTabOn(HWND edit);
+
 // Text of a window (an edit, a label) as a string.
 std::string WindowTextOf(HWND hwnd);
 

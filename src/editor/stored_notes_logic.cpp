@@ -85,7 +85,9 @@ DeleteResult DeleteSelected(NotesModel& model, EditState& edit, int selectedRow,
 }
 
 void DeleteAll(NotesModel& model, EditState& edit) {
-  model.NoteList.clear();
+  // Note by note from the end, through the one removal every change of
+  // NoteList goes through.
+  for (int32_t i = static_cast<int32_t>(model.NoteList.size()) - 1; i >= 0; --i) RemoveNote(model, i);
   edit.editMode = false;
   edit.editIndex = -1;
 }

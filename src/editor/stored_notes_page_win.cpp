@@ -169,6 +169,7 @@ bool StoredNotesPage::CreateContent() {
   // The rows' state images come from the page on demand, as their texts do.
   SendMessageA(ListView1, LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK, 0);
   SetWindowSubclass(ListView1, ListKeys, 0, reinterpret_cast<DWORD_PTR>(hwnd()));
+  PassTabOn(Memo2);
 
   PopupMenu1 = CreatePopupMenu();
   for (const auto& item : kMenuItems) {
@@ -272,6 +273,10 @@ LRESULT StoredNotesPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case kMsgListKeyUp:
       ListView1KeyUp(wParam);
       return 0;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      if (painter_.OnMenuMessage(msg, lParam)) return TRUE;
+      break;
     default:
       break;
   }
@@ -314,6 +319,7 @@ void StoredNotesPage::PopupMenu1Popup() {
   enable(kCmdModify, m.modify);
   enable(kCmdDelete, m.remove);
   enable(kCmdDeleteAll, m.removeAll);
+  MakeListMenuOwnerDrawn(PopupMenu1);
 }
 
 void StoredNotesPage::Modifier1Click() {

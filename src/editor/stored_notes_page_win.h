@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/controls_win.h"
+#include "app/menu_paint_win.h"
 #include "app/tab_page_win.h"
 #include "editor/stored_notes_logic.h"
 
@@ -64,6 +65,7 @@ private:
   void ShowPopupMenu(int x, int y);
 
   HMENU PopupMenu1 = nullptr;
+  MenuPainter painter_{services_.Lang()};  // draws PopupMenu1's items
   HIMAGELIST ImageList2 = nullptr;  // the mail mark of a row
   std::string cell_;                // the text handed to the list for one cell
 };
