@@ -6,19 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/page_control_ids.h"
 #include "editor/panel_win.h"
 
 namespace pnb {
 
 namespace {
-
-enum ControlId {
-  kLabel1 = 1001, kEdit2, kLabel11, kButton1, kLabel2, kMemo1, kPageControl2, kTabSheet3,
-  kTabSheet4, kRadioButton1, kRadioButton3, kRadioButton2, kRadioButton4, kDateTimePicker1,
-  kRadioButton7, kComboBox5, kRadioButton5, kComboBox1, kSpinEdit1, kSpinEdit1Arrows, kLabel4,
-  kComboBox2, kLabel12, kComboBox3, kCheckBox2, kCheckBox3, kGroupBox1, kLabel10, kEdit3,
-  kLabel7, kEdit4, kLabel8, kEdit5, kLabel9, kEdit6, kLabel6, kEdit1, kCheckBox4,
-};
 
 using P = EditorPage;
 constexpr DWORD kEdit = WS_TABSTOP | ES_AUTOHSCROLL;

@@ -9,8 +9,6 @@ namespace pnb {
 
 namespace {
 
-enum ControlId { kPanel1 = 2001, kListView1, kSplitter1, kMemo2 };
-
 const char* const kSplitterClass = "TSplitter";
 constexpr int kListHeight = 184;
 constexpr int kSplitterHeight = 4;

@@ -11,17 +11,11 @@
 #include "app/controls_win.h"
 #include "app/menu_paint_win.h"
 #include "app/tab_page_win.h"
+#include "editor/page_control_ids.h"
 #include "editor/stored_notes_logic.h"
 
 namespace pnb {
 
-// Command ids of PopupMenu1 (WM_COMMAND to the page).
-enum StoredNotesCommand : int {
-  kCmdDuplicate = 201,  // Dupliquer1
-  kCmdModify,           // Modifier1
-  kCmdDelete,           // Supprimer1
-  kCmdDeleteAll,        // Supprimertout1
-};
 
 class StoredNotesPage : public TabPage {
 public:
