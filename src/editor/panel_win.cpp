@@ -27,6 +27,8 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORBTN:
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
+    // As it came: the default handling would name the panel, not the list.
+    case WM_CONTEXTMENU:
       if (HWND page = OwningPage(hwnd)) return SendMessageA(page, msg, wParam, lParam);
       break;
     default:

@@ -236,11 +236,37 @@ TEST(Editor, ModifyDuplicateAndDeleteKeepTheOtherNotesInPlace) {
   EXPECT_TRUE(notes[2] == a) << "the copy, unchanged";
 }
 
+// The process's visible pop-up menu, waited for up to timeoutMs.
+HWND WaitMenu(HANDLE process, DWORD timeoutMs) {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    for (HWND m = FindWindowExA(nullptr, nullptr, "#32768", nullptr); m && !found;
+         m = FindWindowExA(nullptr, m, "#32768", nullptr)) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(m, &pid);
+      if (pid == GetProcessId(process) && IsWindowVisible(m)) found = m;
+    }
+    return found != nullptr;
+  }, timeoutMs);
+  return found;
+}
+
 TEST(Editor, DeleteAllAsksFirst) {
   Scenario s;
   WriteNotes(s, {Expected("A", NextStart, 45000), Expected("B", EachStart, 45000)});
   Window w = StartProgram(s);
   ASSERT_NE(w.main, nullptr);
+
+  // A right click on the list opens its menu (the list asks for it as a
+  // right click does); Escape closes it.
+  RECT list;
+  GetWindowRect(w[kListView1], &list);
+  PostMessageA(w[kListView1], WM_CONTEXTMENU, reinterpret_cast<WPARAM>(w[kListView1]),
+               MAKELPARAM(list.left + 40, list.top + 40));
+  HWND menu = WaitMenu(w.process, 5000);
+  ASSERT_NE(menu, nullptr);
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
 
   PostMessageA(w.StoredNotesPage(), WM_COMMAND, kCmdDeleteAll, 0);
   EXPECT_EQ(Scenario::AnswerMessageBox(w.process, 10000, IDNO), kFrench.Text("msg_delAllConf"));
