@@ -63,6 +63,7 @@ bool TForm1::Create(HINSTANCE instance) {
   application_ = CreateWindowExA(plainStart ? 0 : WS_EX_TOOLWINDOW, "STATIC",
                                  program_.ExeTitle().c_str(), WS_POPUP, 0, 0, 0, 0, nullptr,
                                  nullptr, instance, nullptr);
+  mailer_.SetParent(application_);
   if (!CreateBound(plainStart ? WS_EX_APPWINDOW : 0, kFormClass, " Pinnacleboard.", style, x, y,
                    w, h, application_))
     return false;

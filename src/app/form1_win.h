@@ -23,6 +23,7 @@
 #include "app/window_win.h"
 #include "editor/editor_page_win.h"
 #include "editor/stored_notes_page_win.h"
+#include "mail/mapi_mail_win.h"
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
 #include "schedule/locale_win.h"
@@ -62,6 +63,9 @@ public:
   const LanguageTable& lang() const { return lang_; }
   uint8_t ShellFlags = 0;
   void SetShowDue(ShowDueFn fn) { showDue_ = std::move(fn); }
+  // Hands due notes with a mail request to the mail system; its MAPI
+  // sender also serves the parameters page's MAPI test.
+  WinNoteMailer& Mailer() { return mailer_; }
 
   void ShowStatusHint(const std::string& text) override;
   void UpdateTrayTip();
@@ -160,6 +164,7 @@ private:
   CommandContext commands_;
   std::deque<ForwardedCommand> forwarded_;
   tRegOption options_;
+  WinNoteMailer mailer_{options_, clock_};
   LanguageTable lang_;
   TrayIcon tray_;
   TrayMenu TrayPopMenu;

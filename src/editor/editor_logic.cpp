@@ -116,28 +116,6 @@ BuildResult BuildNoteFromEditor(const EditorValues& values, int32_t ownerId, Dat
   }
 }
 
-std::string FormatText(const std::string& pattern, const std::vector<std::string>& args) {
-  std::string out;
-  size_t next = 0;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size()) {
-      if (pattern[i + 1] == 's') {
-        if (next < args.size()) out += args[next];
-        ++next;
-        ++i;
-        continue;
-      }
-      if (pattern[i + 1] == '%') {
-        out += '%';
-        ++i;
-        continue;
-      }
-    }
-    out += pattern[i];
-  }
-  return out;
-}
-
 std::string LegalTitleValues(const LanguageTable& lang) {
   return "$DT, $DS, $QY " + lang.Text("str_And") + " $YQ";
 }

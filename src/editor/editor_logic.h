@@ -9,6 +9,7 @@
 #include "app/page_services.h"
 #include "notes/note.h"
 #include "schedule/locale.h"
+#include "settings/format_text.h"
 #include "settings/language.h"
 
 namespace pnb {
@@ -79,9 +80,6 @@ std::string StripTrailingSeparator(const std::string& list);
 // note's title holds the rejected macro.
 BuildResult BuildNoteFromEditor(const EditorValues& values, int32_t ownerId, DateValue today,
                                 tPnbNote& note);
-
-// pattern with each "%s" replaced in order by args ("%%" is one "%").
-std::string FormatText(const std::string& pattern, const std::vector<std::string>& args);
 
 // "$DT, $DS, $QY " + str_And + " $YQ".
 std::string LegalTitleValues(const LanguageTable& lang);

@@ -169,7 +169,8 @@ TEST(TrayMenu, ShowsTheLanguageTextsAndClosesOnAClickElsewhere) {
   HANDLE p = s.Start({});
   HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
   ASSERT_NE(main, nullptr);
-  PostMessageA(main, WM_CLOSE, 0, 0);  // stays in the tray
+  // The main window stays open: hiding it just before the menu opens lets
+  // the focus change that follows close the menu again under Wine.
 
   const COLORREF disabled = GetSysColor(COLOR_INACTIVECAPTION);
   for (int opening = 0; opening < 2; ++opening) {
@@ -178,8 +179,15 @@ TEST(TrayMenu, ShowsTheLanguageTextsAndClosesOnAClickElsewhere) {
     PostMessageA(main, kMsgTrayIcon, 0, opening ? WM_LBUTTONDOWN : WM_RBUTTONDOWN);
     HWND menu = WaitMenu(p, 5000);
     ASSERT_NE(menu, nullptr);
-    Sleep(300);  // let it paint
-    const Picture shot = GrabMenu(menu);
+    // The menu window appears before it is sized and painted: wait for the
+    // side band, under a deadline.
+    Picture shot;
+    const DWORD deadline = GetTickCount() + 5000;
+    do {
+      Sleep(50);
+      shot = GrabMenu(menu);
+    } while ((shot.height <= 80 || shot.At(10, 45) != RGB(128, 128, 128)) &&
+             static_cast<LONG>(deadline - GetTickCount()) > 0);
     ASSERT_GT(shot.height, 80);
     EXPECT_EQ(shot.At(10, 45), RGB(128, 128, 128)) << "the side band";
     // No popup was opened in this run: the two note commands are disabled.
