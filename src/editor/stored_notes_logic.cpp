@@ -85,9 +85,8 @@ DeleteResult DeleteSelected(NotesModel& model, EditState& edit, int selectedRow,
 }
 
 void DeleteAll(NotesModel& model, EditState& edit) {
-  // Note by note from the end, through the one removal every change of
-  // NoteList goes through.
-  for (int32_t i = static_cast<int32_t>(model.NoteList.size()) - 1; i >= 0; --i) RemoveNote(model, i);
+  // Counted as a change, so an index held elsewhere is known to be stale.
+  ClearNotes(model);
   edit.editMode = false;
   edit.editIndex = -1;
 }

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "app/shell_state.h"
 #include "e2e/driver.h"
 #include "editor/page_control_ids.h"
 #include "notes/notes_file.h"
@@ -275,6 +276,36 @@ TEST(Editor, DeleteAllAsksFirst) {
   Scenario::AnswerMessageBox(w.process, 10000, IDYES);
   EXPECT_TRUE(WaitUntil([&] { return w.Rows() == 1; })) << "the placeholder row alone";
   EXPECT_TRUE(CloseAndRead(s, w).empty());
+}
+
+TEST(Editor, NotesStayPutWhilePopupsShowThem) {
+  // Popups name their notes by index: nothing may move under them.
+  Scenario s;
+  const tPnbNote due = Expected("Due", NextStart, 0), other = Expected("Later", OnDate, TodayValue() + 30);
+  WriteNotes(s, {due, other});
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  ASSERT_NE(Scenario::WaitWindow(p, "TNotesWin", 10000, true), nullptr) << "a popup";
+  Window w;
+  w.process = p;
+  w.main = Scenario::WaitWindow(p, "TForm1");
+  ASSERT_NE(w.main, nullptr);
+  w.SelectRow(0);
+  ASSERT_EQ(w.SelectedRow(), 0);
+  for (int command : {kCmdModify, kCmdDelete, kCmdDeleteAll}) {
+    SCOPED_TRACE(command);
+    PostMessageA(w.StoredNotesPage(), WM_COMMAND, command, 0);
+    EXPECT_EQ(Scenario::AnswerMessageBox(p), kFrench.Text("msg_chgNotAllowed"));
+    w.Sync();
+    EXPECT_EQ(w.Rows(), 2);
+    EXPECT_EQ(w.Text(kEdit2), "") << "nothing loaded";
+  }
+  PostMessageA(w.main, WM_COMMAND, kCmdQuit, 0);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
+  FileHeader header;
+  NotesModel model;
+  ASSERT_EQ(ParseNotesFile(ReadFileBytes(s.NotesPath()), {1, 0, 0}, header, model), 2);
+  EXPECT_EQ(model.NoteList[0].title, "Due");
+  EXPECT_TRUE(model.NoteList[1] == other);
 }
 
 TEST(Editor, EnglishCaptions) {

@@ -124,8 +124,10 @@ TEST_F(ListFixture, DeleteRemovesOnlyARealNote) {
   EXPECT_EQ(model.NoteList.size(), 3u);
   EXPECT_TRUE(edit.editMode) << "a refused delete changes nothing";
 
+  uint64_t changes = model.NoteListChanges;
   EXPECT_EQ(DeleteSelected(model, edit, 1, 0), DeleteResult::Done);
   ASSERT_EQ(model.NoteList.size(), 2u);
+  EXPECT_GT(model.NoteListChanges, changes) << "popups holding indexes can tell";
   EXPECT_EQ(model.NoteList[1].title, "n2");
   EXPECT_FALSE(edit.editMode);
 
@@ -134,8 +136,10 @@ TEST_F(ListFixture, DeleteRemovesOnlyARealNote) {
   EXPECT_EQ(model.NoteList.size(), 2u);
 
   edit = {true, 0};
+  changes = model.NoteListChanges;
   DeleteAll(model, edit);
   EXPECT_TRUE(model.NoteList.empty());
+  EXPECT_GT(model.NoteListChanges, changes);
   EXPECT_FALSE(edit.editMode);
   EXPECT_EQ(edit.editIndex, -1);
   EXPECT_EQ(DeleteSelected(model, edit, 0, 0), DeleteResult::Done) << "the placeholder";
