@@ -11,7 +11,9 @@
 namespace pnb {
 
 void TForm1::ResetMainWindow(bool full) {
-  HideCreditsPanel();
+  // Hides the credits; the about page's last-access line and shortcut
+  // marker do not depend on the full preparation.
+  TabSheet5.Reset();
   if (full) {
     // From now on Escape reaches FormKeyUp, and later showings of the
     // window only reset the editor.
@@ -20,14 +22,13 @@ void TForm1::ResetMainWindow(bool full) {
     // settings for writing back at the end of the run.
     settingsDirty_ = true;
     model_.ShownOwners.clear();
-    PrepareParametersPage();
+    TabSheet5.PrepareFirstTime();
     if (!(ShellFlags & PopupsShown)) TrayPopMenu.Prepare(lang_, false);
     ShowStatusHint(lang_.Text("nfo_waiting"));
   }
   // The editor's reset: on full also the date, the mail options and the
   // greyed owner caption.
   TabSheet1.Reset(full);
-  ResetParametersTexts();
   // Refills the unit, counting and weekday lists and the dated caption.
   ApplyLanguage();
   TabSheet2.FillNoteListView();

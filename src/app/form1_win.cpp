@@ -20,15 +20,16 @@ constexpr int kClientHeight = 469;
 
 }  // namespace
 
-TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& program,
-               std::vector<std::string> args)
+TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
+               const ProgramInfo& program, std::vector<std::string> args)
     : dialogs_(dialogs),
       args_(std::move(args)),
       TabSheet1(static_cast<PageServices&>(*this), clock_, locale_),
       TabSheet2(static_cast<PageServices&>(*this)),
-      TabSheet5(*this),
+      TabSheet5(*this, paramsHost_),
       program_(program),
       registry_(settings),
+      runKey_(runKey),
       notesFile_(files_, clock_, program_),
       host_(*this),
       commands_{host_, model_, saved_, ShellFlags, program_.Version()} {}
@@ -134,6 +135,8 @@ void TForm1::FormCreate() {
     int32_t id = 0;
     RegisterOwner(model_, kOwnName, clock_.Today(), id);
   }
+
+  NoteListChanged();
 
   std::vector<std::string> owners;
   for (const tNotesOwner& owner : model_.KnownApps) owners.push_back(owner.name);
@@ -464,6 +467,10 @@ void TForm1::ShowStatusHint(const std::string& text) {
 }
 
 void TForm1::SelectOwnerInCombo(const std::string& name) { TabSheet1.SelectOwnerInCombo(name); }
+
+void TForm1::NoteListChanged() {
+  TabSheet5.SetCounts(model_.NoteList.size(), static_cast<int32_t>(model_.KnownApps.size()));
+}
 
 void TForm1::UpdateTrayTip() {
   tray_.SetTip(TrayTipText(display_->Popups().popups.size(), lang_.Text("hnt_trayDisp")));

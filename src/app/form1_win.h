@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/main_command_host_win.h"
+#include "app/main_parameters_host_win.h"
 #include "app/main_window_logic.h"
 #include "app/menu_paint_win.h"
 #include "app/page_services.h"
@@ -29,6 +30,7 @@
 #include "platform/platform_win.h"
 #include "schedule/locale_win.h"
 #include "settings/language.h"
+#include "settings/parameters_page_win.h"
 #include "settings/settings.h"
 
 namespace pnb {
@@ -39,10 +41,11 @@ constexpr UINT MsgTrayIcon = WM_USER + 52;
 
 class TForm1 : public WindowBase, private PageServices {
 public:
-  // settings: the registry key of the program's settings; program: the
-  // executable's version and place (fakes in tests).
-  TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& program,
-         std::vector<std::string> args);
+  // settings: the registry key of the program's settings; runKey: the key
+  // of the autostart entry; program: the executable's version and place
+  // (fakes in tests).
+  TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
+         const ProgramInfo& program, std::vector<std::string> args);
   ~TForm1() override;
 
   // Creates the window and does the start-up work. False when the window
@@ -67,9 +70,12 @@ public:
 
   void ShowStatusHint(const std::string& text) override;
   void UpdateTrayTip();
+  // The note list changed: the counters of the about page follow.
+  void NoteListChanged();
 
 private:
   friend class MainCommandHost;
+  friend class MainParametersHost;
   // Posted to itself: run the next forwarded command; end the program;
   // open the tray menu at the screen point (wParam, lParam).
   static constexpr UINT kMsgRunForwarded = WM_APP + 1;
@@ -121,19 +127,13 @@ private:
   // refresh, turning the pages, and what one page asks of another.
   void ResetMainWindow(bool full) override;
   void FillNoteListView() override;
+  void StoredNotesChanged() override { NoteListChanged(); }
   bool LoadNoteInEditor(int32_t index) override;
   void AppendEditorRemark(const std::string& text) override;
   void ShowRuleSubPage() override;
   // Makes page index of PageControl1 the one shown, as a click on its tab
   // does but without the tab's hints.
   void ShowPage(int index);
-
-  // Steps of the refresh and of a change of the note count that belong to
-  // the parameters and about pages.
-  void HideCreditsPanel() {}        // Panel3
-  void PrepareParametersPage() {}   // full refresh: languages, date format, mail, autostart, about
-  void ResetParametersTexts() {}    // Label28 last access, Label16 shortcut result
-  void StoredNotesChanged() override {}  // Label24
 
   Dialogs& dialogs_;
   std::vector<std::string> args_;
@@ -142,17 +142,19 @@ private:
   HWND StatusBar1 = nullptr;
   EditorPage TabSheet1;
   StoredNotesPage TabSheet2;
-  TabPage TabSheet5;
+  MainParametersHost paramsHost_{*this};
+  TParametersPage TabSheet5;
   HICON icon_ = nullptr;
 
   WinClock clock_;
+  WinLocale locale_;  // day and month names of title macros and date formats
   const ProgramInfo& program_;
   WinFileStore files_;
   SettingsStore& registry_;
+  SettingsStore& runKey_;
   NotesFile notesFile_;
   std::string notesPath_;
   NotesModel model_;
-  WinLocale locale_;  // day and month names of title macros
   std::unique_ptr<NoteDisplay> display_;
   SavedCommandState saved_;
   MainCommandHost host_;

@@ -1,8 +1,8 @@
 #include "app/main_command_host_win.h"
 
-#include "app/autostart_win.h"
 #include "app/dialogs_win.h"
 #include "app/form1_win.h"
+#include "settings/autostart.h"
 
 namespace pnb {
 
@@ -10,7 +10,7 @@ void MainCommandHost::ReadInstallRecord() { pnb::ReadInstallRecord(form_.registr
 
 bool MainCommandHost::IsInstalled() { return pnb::IsInstalled(form_.registry_); }
 
-bool MainCommandHost::IsAutoStartRegistered() { return pnb::IsAutoStartRegistered(); }
+bool MainCommandHost::IsAutoStartRegistered() { return pnb::IsAutoStartRegistered(form_.runKey_); }
 
 std::string MainCommandHost::InstalledVersion() { return form_.options_.rNver; }
 
@@ -29,13 +29,11 @@ void MainCommandHost::WriteInstallRecord() {
 }
 
 void MainCommandHost::EnableAutoStart() {
-  WriteInstallRecord();
-  const RegistryWriteResult run = WriteAutoStartValue();
-  ReportRegistryFailure(run);
-  if (run.ok()) {
-    form_.options_.rAutoRunREG = true;
-    form_.settingsDirty_ = true;
-  }
+  const AutoStartResult r = pnb::EnableAutoStart(form_.registry_, form_.runKey_, form_.program_,
+                                                 true, form_.options_, form_.settingsDirty_);
+  ReportRegistryFailure(r.install);
+  ReportRegistryFailure(r.run);
+  form_.TabSheet5.RefreshAutoStartLines();
 }
 
 int32_t MainCommandHost::ShowDueNotes(int32_t ownerId) {

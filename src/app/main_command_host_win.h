@@ -29,10 +29,11 @@ public:
   bool PagesPending() override;
   DateValue Today() override;
 
-private:
   // A registry value that could not be written: one message, and the
   // command goes on.
   void ReportRegistryFailure(const RegistryWriteResult& result);
+
+private:
 
   TForm1& form_;
 };

@@ -8,6 +8,7 @@
 #include "app/form1_win.h"
 #include "app/instance_win.h"
 #include "platform/platform_win.h"
+#include "settings/autostart.h"
 #include "settings/registry_store_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -25,8 +26,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   try {
     pnb::WinDialogs dialogs;
     pnb::RegistrySettingsStore registry;
+    pnb::RegistrySettingsStore runKey(pnb::kRunKey);
     pnb::WinProgramInfo program;
-    pnb::TForm1 form(dialogs, registry, program, args);
+    pnb::TForm1 form(dialogs, registry, runKey, program, args);
     // A handler that failed is refused its effect; the user hears of it.
     pnb::WindowBase::SetFailureReporter([&dialogs](UINT) {
       dialogs.ShowMessage("Pinnacleboard could not complete an action (out of memory?).");

@@ -11,14 +11,15 @@ REGSAM Rights(KeyAccess access) { return access == KeyAccess::Read ? KEY_READ : 
 // Opens the key for the lifetime of the object.
 class OpenKey {
 public:
-  explicit OpenKey(KeyAccess access)
-      : error_(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, Rights(access), &key_)) {}
+  OpenKey(const char* path, KeyAccess access)
+      : error_(RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, Rights(access), &key_)) {}
   ~OpenKey() {
     if (error_ == ERROR_SUCCESS) RegCloseKey(key_);
   }
   OpenKey(const OpenKey&) = delete;
   OpenKey& operator=(const OpenKey&) = delete;
   bool ok() const { return error_ == ERROR_SUCCESS; }
+  LONG error() const { return error_; }
   HKEY get() const { return key_; }
 
 private:
@@ -28,7 +29,7 @@ private:
 
 }  // namespace
 
-bool RegistrySettingsStore::KeyExists(KeyAccess access) { return OpenKey(access).ok(); }
+bool RegistrySettingsStore::KeyExists(KeyAccess access) { return OpenKey(keyPath_, access).ok(); }
 
 bool RegistrySettingsStore::ReadValue(KeyAccess access, const std::string& name,
                                       std::string& value) {
@@ -41,7 +42,7 @@ bool RegistrySettingsStore::ReadValue(KeyAccess access, const std::string& name,
 
 bool RegistrySettingsStore::ReadValueOrThrow(KeyAccess access, const std::string& name,
                                              std::string& value) {
-  OpenKey key(access);
+  OpenKey key(keyPath_, access);
   if (!key.ok()) return false;
   std::vector<char> buffer(256);
   for (int attempt = 0; attempt < 4; ++attempt) {
@@ -66,13 +67,19 @@ bool RegistrySettingsStore::ReadValueOrThrow(KeyAccess access, const std::string
 
 uint32_t RegistrySettingsStore::WriteValue(const std::string& name, const std::string& value) {
   HKEY key = nullptr;
-  LONG rc = RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+  LONG rc = RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath_, 0, nullptr, REG_OPTION_NON_VOLATILE,
                             KEY_ALL_ACCESS, nullptr, &key, nullptr);
   if (rc != ERROR_SUCCESS) return static_cast<uint32_t>(rc);
   rc = RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                       static_cast<DWORD>(value.size() + 1));
   RegCloseKey(key);
   return static_cast<uint32_t>(rc);
+}
+
+uint32_t RegistrySettingsStore::DeleteValue(const std::string& name) {
+  OpenKey key(keyPath_, KeyAccess::Full);
+  if (!key.ok()) return static_cast<uint32_t>(key.error());
+  return static_cast<uint32_t>(RegDeleteValueA(key.get(), name.c_str()));
 }
 
 }  // namespace pnb

@@ -30,8 +30,9 @@ struct tRegOption {
 // How the settings key is opened for one operation.
 enum class KeyAccess { Read, Full };
 
-// The one registry key the program keeps its settings in. Each call opens the
-// key with the access asked for, works and closes it again.
+// One registry key: the program's settings key, or the Run key of the
+// autostart entry. Each call opens the key with the access asked for, works
+// and closes it again.
 class SettingsStore {
 public:
   virtual ~SettingsStore() = default;
@@ -43,6 +44,9 @@ public:
   // Writes a string value, creating the key when needed. Returns 0 or the
   // system error code.
   virtual uint32_t WriteValue(const std::string& name, const std::string& value) = 0;
+  // Deletes a value without creating the key. Returns 0 or the system error
+  // code (a missing key or value is an error too).
+  virtual uint32_t DeleteValue(const std::string& name) = 0;
 };
 
 // The registry key below HKEY_LOCAL_MACHINE.

@@ -46,6 +46,7 @@ protected:
   FixedProgramInfo program{{1, 0, 0}, dir.Dir()};
   BoxDialogs dialogs;
   FakeSettingsStore registry;
+  FakeSettingsStore runKey;  // the autostart entry
 };
 
 TEST_F(Form1Test, AFailedRegistryWriteIsShownOnceAndTheCommandStillEnds) {
@@ -54,7 +55,7 @@ TEST_F(Form1Test, AFailedRegistryWriteIsShownOnceAndTheCommandStillEnds) {
     dialogs.messages.clear();
     FakeSettingsStore failingRegistry;
     failingRegistry.failWrites[failing] = ERROR_ACCESS_DENIED;
-    TForm1 form(dialogs, failingRegistry, program, {"SELFREGISTER"});
+    TForm1 form(dialogs, failingRegistry, runKey, program, {"SELFREGISTER"});
     ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
     EXPECT_EQ(form.Run(), 0) << "the program ends as after a good registration";
     EXPECT_EQ(form.hwnd(), nullptr) << "the window is gone";
@@ -70,7 +71,7 @@ TEST_F(Form1Test, ReadsTheSettingsAndWritesThemBackAtTheEnd) {
   registry.Set("rUsrDtFmt", "7");
   registry.Set("rKeepRun", "oui");
   {
-    TForm1 form(dialogs, registry, program, {"SELFREGISTER"});
+    TForm1 form(dialogs, registry, runKey, program, {"SELFREGISTER"});
     ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
     form.Run();
   }
@@ -79,18 +80,34 @@ TEST_F(Form1Test, ReadsTheSettingsAndWritesThemBackAtTheEnd) {
   EXPECT_EQ(value, "0") << "a text that is no number reads as off";
   ASSERT_TRUE(registry.Get("rLang", value));
   EXPECT_EQ(value, "Français");
+  ASSERT_TRUE(registry.Get("rUsrDtFmt", value));
+  EXPECT_EQ(value, "2") << "an unknown date format is stored back as ISO";
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Form1Test, AutostartFromACommandWordGoesToTheRunKeyItWasGiven) {
+  {
+    TForm1 form(dialogs, registry, runKey, program, {"SELFREG_AUTO"});
+    ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+    form.Run();
+  }
+  std::string value;
+  ASSERT_TRUE(runKey.Get("PnbNotes", value));
+  EXPECT_EQ(value, "\"" + program.ExePath() + "\" SHOWPUBLIC");
+  ASSERT_TRUE(registry.Get("rAutoRunREG", value));
+  EXPECT_EQ(value, "1");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(Form1Test, ASecondRunInTheSameProcessRunsWholly) {
   {
-    TForm1 first(dialogs, registry, program, {"SELFREGISTER"});
+    TForm1 first(dialogs, registry, runKey, program, {"SELFREGISTER"});
     ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
     first.Run();
   }
   // A plain start: only the close that the test posts ends it, and that
   // close writes the data file.
-  TForm1 second(dialogs, registry, program, {});
+  TForm1 second(dialogs, registry, runKey, program, {});
   ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
   PostMessageA(second.hwnd(), WM_CLOSE, 0, 0);
   EXPECT_EQ(second.Run(), 0);
@@ -106,7 +123,7 @@ TEST_F(Form1Test, ASecondStartDuringAMessageWaitsForTheRunningCommand) {
   dialogs.whileShown = [&](const std::string&) {
     if (dialogs.messages.size() == 1) SecondStart(resident->hwnd(), "SELFREGISTER");
   };
-  TForm1 form(dialogs, registry, program, {"ADDPRIVATE", "First"});
+  TForm1 form(dialogs, registry, runKey, program, {"ADDPRIVATE", "First"});
   resident = &form;
   ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
   EXPECT_EQ(form.Run(), 0);
@@ -123,7 +140,7 @@ TEST_F(Form1Test, ASecondStartDuringStartUpIsKept) {
     SecondStart(resident, "ADDPRIVATE", "Late");
     SecondStart(resident, "SELFREGISTER");
   };
-  TForm1 form(dialogs, registry, program, {"ADDTEMP"});
+  TForm1 form(dialogs, registry, runKey, program, {"ADDTEMP"});
   ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
   EXPECT_EQ(form.Run(), 0);
   ASSERT_EQ(form.model().KnownApps.size(), 2u);
@@ -139,7 +156,7 @@ TEST_F(Form1Test, AFileOfANewerProgramSurvivesACloseDuringTheRefusal) {
   dialogs.whileShown = [&](const std::string&) {
     SendMessageA(FindWindowA("TForm1", nullptr), WM_CLOSE, 0, 0);
   };
-  TForm1 form(dialogs, registry, program, {});
+  TForm1 form(dialogs, registry, runKey, program, {});
   ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
   EXPECT_EQ(form.Run(), 0);
   EXPECT_EQ(dialogs.messages.size(), 1u);
@@ -147,7 +164,7 @@ TEST_F(Form1Test, AFileOfANewerProgramSurvivesACloseDuringTheRefusal) {
 }
 
 TEST_F(Form1Test, TabMovesThroughThePageControls) {
-  TForm1 form(dialogs, registry, program, {});
+  TForm1 form(dialogs, registry, runKey, program, {});
   ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
   ShowWindow(form.hwnd(), SW_SHOW);
   HWND tabs = FindWindowExA(form.hwnd(), nullptr, "SysTabControl32", nullptr);

@@ -33,6 +33,7 @@ TEST(Form1Popups, AMovedNoteIsLeftAloneByItsPopupAndAnAppendChangesNothing) {
   FixedProgramInfo program{{1, 0, 0}, dir.Dir()};
   RecordingDialogs dialogs;
   FakeSettingsStore registry;
+  FakeSettingsStore runKey;  // the autostart entry
   registry.Set("rKeepRun", "1");
   const DateValue today = WinClock().Today();
   {
@@ -46,7 +47,7 @@ TEST(Form1Popups, AMovedNoteIsLeftAloneByItsPopupAndAnAppendChangesNothing) {
     pnbtest::WriteBytes(dir.File(kNotesFileName), SerializeNotesFile(header, m, today));
   }
 
-  TForm1 form(dialogs, registry, program, {"SHOWPUBLIC"});
+  TForm1 form(dialogs, registry, runKey, program, {"SHOWPUBLIC"});
   ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
   OpenPopups<PopupWindow>& popups = form.display()->Popups();
   ASSERT_EQ(popups.popups.size(), 3u);

@@ -80,7 +80,7 @@ TEST(Shell, AddPublicOpensTheMainWindowAndRegistersAutostart) {
   EXPECT_EQ(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0) << "a normal caption";
   EXPECT_EQ(ReadRegistryString(kSettingsKey, "rPath"), s.Dir());
   EXPECT_EQ(ReadRegistryString("Software\\Microsoft\\Windows\\CurrentVersion\\Run", "PnbNotes"),
-            s.ExePath() + " SHOWPUBLIC");
+            "\"" + s.ExePath() + "\" SHOWPUBLIC");
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(Scenario::WaitExit(p), 0);
   EXPECT_EQ(ReadRegistryString(kSettingsKey, "rAutoRunREG"), "1");

@@ -108,6 +108,7 @@ TEST_F(MailNoteTest, ShellThatTookNoProgramIsAFailure) {
 TEST(FormatText, PlacesInOrder) {
   EXPECT_EQ(FormatText("(%s = %s)", {"Invalid recipients", "25"}), "(Invalid recipients = 25)");
   EXPECT_EQ(FormatText("100%% %s %s", {"a"}), "100% a ");
+  EXPECT_EQ(FormatText("%s", {"%s"}), "%s") << "an argument is not scanned again";
   EXPECT_EQ(FormatText("50% %d", {"a"}), "50% %d");
   EXPECT_EQ(FormatText("end%", {}), "end%");
 }

@@ -287,7 +287,7 @@ TEST(LanguageList, SelectorItemsAndSelection) {
   EXPECT_EQ(SelectedLanguageItem({"---"}, "Fran\xE7" "ais"), 0u);
 }
 
-// --- The English translation we ship ---
+// --- The language files we ship ---
 
 int CountPatterns(const std::string& text) {
   int n = 0;
@@ -295,31 +295,63 @@ int CountPatterns(const std::string& text) {
   return n;
 }
 
-TEST(EnglishLanguage, HasEveryKeyOnceWithItsPatterns) {
-  const std::string bytes = pnbtest::ReadBytes(PNB_LANG_DIR "English.lng");
-  ASSERT_FALSE(bytes.empty());
-  // Every key line of the file, in the section (the file has one section).
-  std::map<std::string, int> seen;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string line = bytes.substr(start, end - start);
-    start = end + 1;
-    const size_t eq = line.find('=');
-    if (line.empty() || line[0] == ';' || line[0] == '[' || eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    ++seen[key];
-    EXPECT_GE(LanguageKeyIndex(key.data(), key.size()), 0) << "not a key: " << key;
+// The file names as the file system spells them: Windows converts from the
+// ANSI code page, Linux keeps the UTF-8 bytes of the sources.
+#ifdef _WIN32
+const char* const kFrenchName = "Fran\xE7" "ais";
+#else
+const char* const kFrenchName = "Fran\xC3\xA7" "ais";
+#endif
+
+TEST(ShippedLanguages, HaveEveryKeyOnceWithItsPatterns) {
+  for (const std::string& name : {std::string("English"), std::string(kFrenchName)}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = pnbtest::ReadBytes(PNB_LANG_DIR + name + ".lng");
+    ASSERT_FALSE(bytes.empty());
+    // Every key line of the file, in the section (the file has one section).
+    std::map<std::string, int> seen;
+    size_t start = 0;
+    while (start < bytes.size()) {
+      size_t end = bytes.find_first_of("\r\n", start);
+      if (end == std::string::npos) end = bytes.size();
+      const std::string line = bytes.substr(start, end - start);
+      start = end + 1;
+      const size_t eq = line.find('=');
+      if (line.empty() || line[0] == ';' || line[0] == '[' || eq == std::string::npos) continue;
+      const std::string key = line.substr(0, eq);
+      ++seen[key];
+      EXPECT_GE(LanguageKeyIndex(key.data(), key.size()), 0) << "not a key: " << key;
+    }
+    const LanguageFileTexts file = ReadLanguageText(bytes);
+    ASSERT_TRUE(file.hasSection);
+    for (size_t i = 0; i < LanguageKeys().size(); ++i) {
+      const LanguageKey& k = LanguageKeys()[i];
+      EXPECT_EQ(seen[k.key], 1) << k.key;
+      ASSERT_TRUE(file.texts[i]) << k.key;
+      EXPECT_NE(*file.texts[i], "") << k.key;
+      EXPECT_EQ(CountPatterns(*file.texts[i]), CountPatterns(k.builtIn)) << k.key;
+    }
   }
-  const LanguageFileTexts english = ReadLanguageText(bytes);
-  ASSERT_TRUE(english.hasSection);
+}
+
+// Switching back to French after another language must restore every
+// built-in text, which only a complete French file can do.
+TEST(ShippedLanguages, FrenchFileHoldsExactlyTheBuiltInTexts) {
+  const std::string bytes = pnbtest::ReadBytes(PNB_LANG_DIR + std::string(kFrenchName) + ".lng");
+  ASSERT_FALSE(bytes.empty());
+  for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+    ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "CR LF line ends, at byte " << at;
+  LanguageTable table;
+  ASSERT_EQ(LoadLanguageFile(table, LanguageFilePath(PNB_LANG_DIR, "English")), 0);
+  ASSERT_EQ(LoadLanguageFile(table, LanguageFilePath(PNB_LANG_DIR, kFrenchName)), 0);
   for (size_t i = 0; i < LanguageKeys().size(); ++i) {
-    const LanguageKey& k = LanguageKeys()[i];
-    EXPECT_EQ(seen[k.key], 1) << k.key;
-    ASSERT_TRUE(english.texts[i]) << k.key;
-    EXPECT_NE(*english.texts[i], "") << k.key;
-    EXPECT_EQ(CountPatterns(*english.texts[i]), CountPatterns(k.builtIn)) << k.key;
+    const std::string builtIn = LanguageKeys()[i].builtIn;
+    // A blank at either end is written as a no-break space, which survives
+    // the trimming of the loader.
+    std::string expected = builtIn;
+    if (!expected.empty() && expected.front() == ' ') expected.front() = '\xA0';
+    if (!expected.empty() && expected.back() == ' ') expected.back() = '\xA0';
+    EXPECT_EQ(table.TextAt(i), expected) << LanguageKeys()[i].key;
   }
 }
 

@@ -15,12 +15,13 @@ public:
   bool KeyExists(KeyAccess access) override;
   bool ReadValue(KeyAccess access, const std::string& name, std::string& value) override;
   uint32_t WriteValue(const std::string& name, const std::string& value) override;
+  uint32_t DeleteValue(const std::string& name) override;
 
   // Test controls.
   bool keyExists = false;
   bool fullAccessAllowed = true;  // false: a user who may only read the key
   std::map<std::string, uint32_t> failWrites;  // value name (exact) -> error code
-  // Every call, as "exists:R", "read:F:rLang", "write:rLang".
+  // Every call, as "exists:R", "read:F:rLang", "write:rLang", "delete:rLang".
   std::vector<std::string> calls;
 
   void Set(const std::string& name, const std::string& value);
@@ -73,6 +74,12 @@ inline uint32_t FakeSettingsStore::WriteValue(const std::string& name, const std
   keyExists = true;
   Set(name, value);
   return 0;
+}
+
+inline uint32_t FakeSettingsStore::DeleteValue(const std::string& name) {
+  calls.push_back("delete:" + name);
+  if (!CanOpen(KeyAccess::Full)) return keyExists ? 5 : 2;  // access denied, file not found
+  return values_.erase(fake_settings::Lower(name)) ? 0 : 2;
 }
 
 inline void FakeSettingsStore::Set(const std::string& name, const std::string& value) {

@@ -1,0 +1,59 @@
+#include "app/main_parameters_host_win.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "app/dialogs_win.h"
+#include "app/form1_win.h"
+#include "mail/mail_note.h"
+#include "settings/parameters.h"
+
+namespace pnb {
+
+SettingsStore& MainParametersHost::SettingsKey() { return form_.registry_; }
+
+SettingsStore& MainParametersHost::RunKey() { return form_.runKey_; }
+
+const ProgramInfo& MainParametersHost::Program() const { return form_.program_; }
+
+const Clock& MainParametersHost::Time() const { return form_.clock_; }
+
+const Locale& MainParametersHost::UserLocale() const { return form_.locale_; }
+
+DateValue MainParametersHost::LastAccess() const { return form_.notesFile_.header.lastAccess; }
+
+void MainParametersHost::OpenUrl(const std::string& url) {
+  // Whatever the shell makes of it, nothing is shown.
+  ShellExecuteA(form_.hwnd(), "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void MainParametersHost::SwitchLanguage(const std::string& name) {
+  pnb::SwitchLanguage(form_.lang_, form_.options_, form_.program_.ExeDir(), name,
+                      form_.settingsDirty_);
+  // Every page and the tab captions; the tray menu and the messages read
+  // the table when they are next shown.
+  form_.ApplyLanguage();
+}
+
+void MainParametersHost::SendModeChanged() {
+  // The editor's attachment field follows rSendMails.
+  form_.TabSheet1.ApplyMailOptions();
+}
+
+void MainParametersHost::MapiTest(const std::string& testAddress) {
+  Button2Click(testAddress, form_.dialogs_, form_.lang_, form_.options_, form_.mailer_.Mapi(),
+               nullptr, [this] { form_.settingsDirty_ = true; });
+  // The editor's prepare-only box follows the outcome.
+  form_.TabSheet1.ApplyMailOptions();
+}
+
+void MainParametersHost::ReportRegistryFailure(const RegistryWriteResult& result) {
+  form_.host_.ReportRegistryFailure(result);
+}
+
+void MainParametersHost::ReportShortcutFailure(long error) {
+  ShowSystemError(form_.dialogs_, "Pinnacleboard could not create a shell link.",
+                  static_cast<uint32_t>(error));
+}
+
+}  // namespace pnb

@@ -1,0 +1,45 @@
+#pragma once
+// Shell links to the program on the desktop and in the Start menu, through
+// the shell link object (IShellLinkA, IPersistFile). COM must be initialised
+// on the calling thread.
+#include <windows.h>
+
+#include <string>
+
+#include "settings/language.h"
+
+namespace pnb {
+
+// The file-system path of a special folder (0 desktop, 2 Start-menu
+// programs); empty when it has none.
+std::string GetSpecialFolderPath(HWND owner, int folder);
+
+enum class ShortcutMode { Create = 0, Delete = 1 };
+
+struct ShortcutResult {
+  // False when the folder has no path, a Start-menu directory cannot be
+  // made, the exe path is unknown or a link could not be saved.
+  bool ok = false;
+  // Set when the shell link object itself could not be made: the caller
+  // reports it as an error and leaves the marker alone.
+  HRESULT objectError = S_OK;
+};
+
+// Makes or deletes the link of commandWord in folderPath (with or without
+// its trailing backslash); startMenu puts it in "Vexa\Pinnacleboard\" below,
+// creating those directories in both modes. Deleting a link that does not
+// exist still succeeds.
+ShortcutResult UpdateShortcutIn(ShortcutMode mode, const std::string& folderPath, bool startMenu,
+                                const std::string& commandWord, const std::string& exePath,
+                                const LanguageTable& lang);
+
+// The same in the special folder (0 desktop, 2 Start-menu programs).
+ShortcutResult UpdateShortcut(HWND owner, ShortcutMode mode, int folder,
+                              const std::string& commandWord, const std::string& exePath,
+                              const LanguageTable& lang);
+
+// The result of removing the Start menu's "Vexa\Pinnacleboard\" directory.
+enum class FolderRemoval { Absent, Removed, Failed };
+FolderRemoval RemoveStartMenuFolder(const std::string& programsFolder);
+
+}  // namespace pnb
