@@ -20,43 +20,12 @@ constexpr int kClientHeight = 469;
 
 }  // namespace
 
-// The owner choice of the editor: its caption blinks while more than one
-// owner can be chosen.
-class OwnerChoicePage : public TabPage {
-public:
-  using TabPage::TabPage;
-  HWND Label12 = nullptr;
-  HWND ComboBox3 = nullptr;
-  bool highlighted = false;  // the caption shows in blue
-
-  void ApplyLanguage() override { ApplyTexts(*this, kControls, services_.Lang()); }
-
-protected:
-  bool CreateContent() override { return CreateControls(*this, hwnd(), kControls, services_.Lang()); }
-  HBRUSH OnCtlColorStatic(HDC dc, HWND control) override {
-    if (control != Label12) return nullptr;
-    SetTextColor(dc, highlighted ? RGB(0, 0, 255) : GetSysColor(COLOR_WINDOWTEXT));
-    SetBkMode(dc, TRANSPARENT);
-    return GetSysColorBrush(COLOR_BTNFACE);
-  }
-
-private:
-  static const ControlDef<OwnerChoicePage> kControls[2];
-};
-
-const ControlDef<OwnerChoicePage> OwnerChoicePage::kControls[2] = {
-    {"Label12", "STATIC", SS_RIGHT | WS_DISABLED, 0, 16, 363, 249, 17, 112, "cpn_owner",
-     &OwnerChoicePage::Label12, nullptr},
-    {"ComboBox3", WC_COMBOBOXA, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 272, 360, 185, 200,
-     113, nullptr, &OwnerChoicePage::ComboBox3, nullptr},
-};
-
 TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
                const ProgramInfo& program, std::vector<std::string> args)
     : dialogs_(dialogs),
       args_(std::move(args)),
-      TabSheet1(new OwnerChoicePage(static_cast<PageServices&>(*this))),
-      TabSheet2(*this),
+      TabSheet1(static_cast<PageServices&>(*this), clock_, locale_),
+      TabSheet2(static_cast<PageServices&>(*this)),
       TabSheet5(*this, paramsHost_),
       program_(program),
       registry_(settings),
@@ -129,7 +98,7 @@ bool TForm1::CreateControls() {
   }
   RECT page = {0, 0, client.right, pagesHeight};
   SendMessageA(PageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
-  return TabSheet1->Create(PageControl1, page, true) && TabSheet2.Create(PageControl1, page, false) &&
+  return TabSheet1.Create(PageControl1, page, true) && TabSheet2.Create(PageControl1, page, false) &&
          TabSheet5.Create(PageControl1, page, false);
 }
 
@@ -169,11 +138,9 @@ void TForm1::FormCreate() {
 
   NoteListChanged();
 
-  HWND combo = TabSheet1->ComboBox3;
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  for (const tNotesOwner& owner : model_.KnownApps)
-    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(owner.name.c_str()));
-  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  std::vector<std::string> owners;
+  for (const tNotesOwner& owner : model_.KnownApps) owners.push_back(owner.name);
+  TabSheet1.SetOwners(owners);
 
   ResetMainWindow(pagesPending_);
   commandRunning_ = true;
@@ -348,12 +315,6 @@ void TForm1::FormKeyUp(WPARAM key) {
   ShowStatusHint(lang_.Text("nfo_waiting"));
 }
 
-void TForm1::PageControl1Change() {
-  const int sel = static_cast<int>(SendMessageA(PageControl1, TCM_GETCURSEL, 0, 0));
-  TabPage* pages[] = {TabSheet1.get(), &TabSheet2, &TabSheet5};
-  for (int i = 0; i < 3; ++i) ShowWindow(pages[i]->hwnd(), i == sel ? SW_SHOW : SW_HIDE);
-}
-
 void TForm1::WaitProcessingMessages(DWORD ms) {
   const DWORD start = GetTickCount();
   for (;;) {
@@ -382,18 +343,14 @@ bool TForm1::ProcessPendingMessages() {
 void TForm1::FormPaint() {
   // Draw attention to the owner choice while there is one to make. A paint
   // that arrives during the blink does not start another one.
-  HWND caption = TabSheet1->Label12;
+  HWND caption = TabSheet1.OwnerCaption();
   if (model_.KnownApps.size() < 2 || blinking_ || !caption) return;
   blinking_ = true;
   for (int i = 0; i < 5 && hwnd(); ++i) {
-    TabSheet1->highlighted = true;
-    EnableWindow(caption, TRUE);
-    InvalidateRect(caption, nullptr, TRUE);
+    TabSheet1.SetOwnerHighlight(true);
     WaitProcessingMessages(100);
     if (!hwnd()) break;
-    TabSheet1->highlighted = false;
-    EnableWindow(caption, FALSE);
-    InvalidateRect(caption, nullptr, TRUE);
+    TabSheet1.SetOwnerHighlight(false);
     WaitProcessingMessages(100);
   }
   blinking_ = false;
@@ -482,21 +439,6 @@ void TForm1::EndApplication() {
   if (!starting_) PostMessageA(hwnd(), kMsgEndApplication, 0, 0);
 }
 
-void TForm1::ResetMainWindow(bool full) {
-  // Hides the credits first; its last-access line and shortcut marker do
-  // not depend on the full preparation.
-  TabSheet5.Reset();
-  if (full) {
-    pagesPending_ = false;
-    // The first preparation checks the preference choices, which marks the
-    // settings for writing back at the end of the run.
-    settingsDirty_ = true;
-    TabSheet5.PrepareFirstTime();
-  }
-  ApplyLanguage();
-  ShowStatusHint(lang_.Text("nfo_waiting"));
-}
-
 void TForm1::ApplyLanguage() {
   const char* keys[] = {"btn_addNote", "cpn_storedNotes", "cpn_parms"};
   for (int i = 0; i < 3; ++i) {
@@ -505,7 +447,7 @@ void TForm1::ApplyLanguage() {
     item.pszText = const_cast<char*>(lang_.Text(keys[i]).c_str());
     SendMessageA(PageControl1, TCM_SETITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
-  TabSheet1->ApplyLanguage();
+  TabSheet1.ApplyLanguage();
   TabSheet2.ApplyLanguage();
   TabSheet5.ApplyLanguage();
 }
@@ -524,23 +466,7 @@ void TForm1::ShowStatusHint(const std::string& text) {
   SendMessageA(StatusBar1, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(centred.c_str()));
 }
 
-void TForm1::SelectOwnerInCombo(const std::string& name) {
-  HWND combo = TabSheet1->ComboBox3;
-  // Owner names are compared exactly; the combo box's own search is not.
-  const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-  int found = -1;
-  for (int i = 0; i < count && found < 0; ++i) {
-    const int len = static_cast<int>(SendMessageA(combo, CB_GETLBTEXTLEN, i, 0));
-    std::string item(static_cast<size_t>(len < 0 ? 0 : len) + 1, '\0');
-    SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&item[0]));
-    item.resize(static_cast<size_t>(len < 0 ? 0 : len));
-    if (item == name) found = i;
-  }
-  if (found < 0)
-    found = static_cast<int>(
-        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str())));
-  SendMessageA(combo, CB_SETCURSEL, found, 0);
-}
+void TForm1::SelectOwnerInCombo(const std::string& name) { TabSheet1.SelectOwnerInCombo(name); }
 
 void TForm1::NoteListChanged() {
   TabSheet5.SetCounts(model_.NoteList.size(), static_cast<int32_t>(model_.KnownApps.size()));

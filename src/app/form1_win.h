@@ -23,6 +23,8 @@
 #include "app/tray_menu_win.h"
 #include "app/window_win.h"
 #include "display/note_display_win.h"
+#include "editor/editor_page_win.h"
+#include "editor/stored_notes_page_win.h"
 #include "mail/mapi_mail_win.h"
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
@@ -36,9 +38,6 @@ namespace pnb {
 constexpr UINT MsgPopupClosed = WM_USER + 50;
 constexpr UINT MsgShowMain = WM_USER + 51;
 constexpr UINT MsgTrayIcon = WM_USER + 52;
-
-// The first page's owner choice, until the editor page holds it.
-class OwnerChoicePage;
 
 class TForm1 : public WindowBase, private PageServices {
 public:
@@ -104,7 +103,6 @@ private:
   void OnShowMain();
   void OnTrayIcon(LPARAM mouseMessage);
   void OnTrayCommand(UINT id);
-  void ResetMainWindow(bool full);
   void ApplyLanguage();
   void ShowMainWindow();
   void ShowReadFailure(int32_t code);
@@ -125,13 +123,25 @@ private:
   Dialogs& UserDialogs() override { return dialogs_; }
   uint8_t CurrentShellFlags() const override { return ShellFlags; }
 
+  // The note pages' side of the main window (form1_pages_win.cpp): the
+  // refresh, turning the pages, and what one page asks of another.
+  void ResetMainWindow(bool full) override;
+  void FillNoteListView() override;
+  void StoredNotesChanged() override { NoteListChanged(); }
+  bool LoadNoteInEditor(int32_t index) override;
+  void AppendEditorRemark(const std::string& text) override;
+  void ShowRuleSubPage() override;
+  // Makes page index of PageControl1 the one shown, as a click on its tab
+  // does but without the tab's hints.
+  void ShowPage(int index);
+
   Dialogs& dialogs_;
   std::vector<std::string> args_;
   HWND application_ = nullptr;  // hidden; stands for the program on the taskbar
   HWND PageControl1 = nullptr;
   HWND StatusBar1 = nullptr;
-  std::unique_ptr<OwnerChoicePage> TabSheet1;
-  TabPage TabSheet2;
+  EditorPage TabSheet1;
+  StoredNotesPage TabSheet2;
   MainParametersHost paramsHost_{*this};
   TParametersPage TabSheet5;
   HICON icon_ = nullptr;

@@ -36,15 +36,15 @@ void MainParametersHost::SwitchLanguage(const std::string& name) {
 }
 
 void MainParametersHost::SendModeChanged() {
-  // The editor's attachment field follows rSendMails once the editor page
-  // holds it.
+  // The editor's attachment field follows rSendMails.
+  form_.TabSheet1.ApplyMailOptions();
 }
 
 void MainParametersHost::MapiTest(const std::string& testAddress) {
-  // The editor's prepare-only box follows the outcome once the editor page
-  // holds it.
   Button2Click(testAddress, form_.dialogs_, form_.lang_, form_.options_, form_.mailer_.Mapi(),
                nullptr, [this] { form_.settingsDirty_ = true; });
+  // The editor's prepare-only box follows the outcome.
+  form_.TabSheet1.ApplyMailOptions();
 }
 
 void MainParametersHost::ReportRegistryFailure(const RegistryWriteResult& result) {

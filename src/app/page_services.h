@@ -31,6 +31,22 @@ public:
   virtual Dialogs& UserDialogs() = 0;
   // ShellFlags of the main window (PopupsShown forbids moving notes).
   virtual uint8_t CurrentShellFlags() const = 0;
+
+  // What one page asks of another goes through the main window. The
+  // defaults do nothing, for a main window or a test that has no such page.
+  // The main window's refresh (full) or the editor's reset.
+  virtual void ResetMainWindow(bool /*full*/) {}
+  // Rebuilds the stored-notes list from NoteList.
+  virtual void FillNoteListView() {}
+  // The number of notes changed (the about page counts them).
+  virtual void StoredNotesChanged() {}
+  // Loads NoteList[index] into the editor and turns to the editor page;
+  // false when there is no such note.
+  virtual bool LoadNoteInEditor(int32_t /*index*/) { return false; }
+  // Appends text to the editor's remark line.
+  virtual void AppendEditorRemark(const std::string& /*text*/) {}
+  // Makes the editor's due-rule sub-page the active one.
+  virtual void ShowRuleSubPage() {}
 };
 
 }  // namespace pnb

@@ -168,15 +168,17 @@ TEST_F(Form1Test, TabMovesThroughThePageControls) {
   ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
   ShowWindow(form.hwnd(), SW_SHOW);
   HWND tabs = FindWindowExA(form.hwnd(), nullptr, "SysTabControl32", nullptr);
-  HWND page = FindWindowExA(tabs, nullptr, "TTabSheet", nullptr);
+  HWND page = FindWindowExA(tabs, nullptr, "TTabSheet", nullptr);  // the editor
   ASSERT_NE(page, nullptr);
-  HWND combo = FindWindowExA(page, nullptr, "ComboBox", nullptr);
-  ASSERT_NE(combo, nullptr);
-  // Two more stops on the first page, after the owner list.
-  HWND a = CreateWindowExA(0, "BUTTON", "a", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 20, 20,
-                           page, nullptr, nullptr, nullptr);
-  HWND b = CreateWindowExA(0, "EDIT", "b", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 30, 0, 20, 20,
-                           page, nullptr, nullptr, nullptr);
+  HWND title = FindWindowExA(page, nullptr, "Edit", nullptr);
+  HWND save = FindWindowExA(page, nullptr, "Button", nullptr);
+  HWND text = FindWindowExA(page, title, "Edit", nullptr);
+  HWND subPages = FindWindowExA(page, nullptr, "SysTabControl32", nullptr);
+  ASSERT_TRUE(title && save && text && subPages);
+  HWND rulePage = GetWindow(subPages, GW_CHILD);  // TabSheet3, shown
+  HWND mailPage = GetWindow(rulePage, GW_HWNDNEXT);  // TabSheet4, hidden
+  ASSERT_TRUE(IsWindowVisible(rulePage));
+  ASSERT_FALSE(IsWindowVisible(mailPage));
   const auto press = [&](bool shift) {
     BYTE keys[256];
     GetKeyboardState(keys);
@@ -188,11 +190,22 @@ TEST_F(Form1Test, TabMovesThroughThePageControls) {
     SetKeyboardState(keys);
     return GetFocus();
   };
-  SetFocus(combo);
-  EXPECT_EQ(press(false), a);
-  EXPECT_EQ(press(false), b);
-  EXPECT_EQ(press(false), combo) << "round the page";
-  EXPECT_EQ(press(true), b) << "Shift+Tab goes back";
+  SetFocus(save);
+  EXPECT_EQ(press(false), text);
+  EXPECT_EQ(press(true), save) << "Shift+Tab goes back";
+  SetFocus(text);
+  // Down into the shown sub-page, never into the hidden one, and round to
+  // the title again.
+  bool intoRules = false, intoMail = false, round = false;
+  for (int i = 0; i < 40 && !round; ++i) {
+    HWND focus = press(false);
+    intoRules = intoRules || IsChild(rulePage, focus);
+    intoMail = intoMail || IsChild(mailPage, focus);
+    round = focus == title;
+  }
+  EXPECT_TRUE(intoRules);
+  EXPECT_FALSE(intoMail);
+  EXPECT_TRUE(round);
   PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
   form.Run();
 }

@@ -12,15 +12,8 @@ namespace {
 
 const char* const kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-// The build's exe as a Windows path (Wine maps the Unix root to Z:).
-std::string BuiltExe() {
-  std::string path = PNB_EXE_PATH;
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
+// The build's exe as a Windows path.
+std::string BuiltExe() { return WindowsPath(PNB_EXE_PATH); }
 
 struct FindData {
   DWORD pid;
@@ -135,13 +128,38 @@ std::string Scenario::WindowText(HWND hwnd) {
   return text;
 }
 
-std::string Scenario::AnswerMessageBox(HANDLE process, DWORD timeoutMs) {
+std::string Scenario::AnswerMessageBox(HANDLE process, DWORD timeoutMs, int button) {
   HWND box = WaitWindow(process, "#32770", timeoutMs, true);
   if (!box) return "(no message box)";
   // The message text is the box's static control 0xFFFF.
   const std::string text = WindowText(GetDlgItem(box, 0xFFFF));
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+  // Gone before anyone looks for the next box.
+  WaitUntil([box] { return !IsWindow(box); }, timeoutMs);
   return text;
+}
+
+HWND FindControl(HWND root, int id) {
+  struct Find {
+    int id;
+    HWND found;
+    static BOOL CALLBACK Proc(HWND hwnd, LPARAM param) {
+      Find* f = reinterpret_cast<Find*>(param);
+      if (GetDlgCtrlID(hwnd) != f->id) return TRUE;
+      f->found = hwnd;
+      return FALSE;
+    }
+  } find{id, nullptr};
+  EnumChildWindows(root, Find::Proc, reinterpret_cast<LPARAM>(&find));
+  return find.found;
+}
+
+std::string WindowsPath(std::string path) {
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
 }
 
 std::string ReadFileBytes(const std::string& path) {

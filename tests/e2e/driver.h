@@ -35,14 +35,30 @@ public:
   // visibleOnly, visible), waited for up to timeoutMs.
   static HWND WaitWindow(HANDLE process, const char* cls, DWORD timeoutMs = 10000,
                          bool visibleOnly = false);
-  // Waits for a message box of the process, returns its text and presses OK.
-  static std::string AnswerMessageBox(HANDLE process, DWORD timeoutMs = 10000);
+  // Waits for a message box of the process, returns its text, presses
+  // button and waits for the box to go.
+  static std::string AnswerMessageBox(HANDLE process, DWORD timeoutMs = 10000, int button = IDOK);
   static std::string WindowText(HWND hwnd);
 
 private:
   std::string dir_;
   std::vector<HANDLE> processes_;
 };
+
+// The descendant of root with this control id, or null.
+HWND FindControl(HWND root, int id);
+// Polls done until it holds or timeoutMs passes; its last answer.
+template <typename Done>
+bool WaitUntil(Done done, DWORD timeoutMs = 5000) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+// A Unix path of the build as Wine sees it (Z:).
+std::string WindowsPath(std::string path);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -15,13 +15,6 @@ namespace {
 
 constexpr UINT kMsgTrayIcon = WM_USER + 52;
 
-std::string WindowsPath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return path;
-}
-
 // The process's visible pop-up menu window, waited for up to timeoutMs.
 HWND WaitMenu(HANDLE process, DWORD timeoutMs) {
   const DWORD end = GetTickCount() + timeoutMs;

@@ -1,0 +1,79 @@
+#include "editor/panel_win.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+namespace pnb {
+
+const char* const kPanelClass = "TPanel";
+
+namespace {
+
+HWND OwningPage(HWND hwnd) {
+  for (HWND w = GetParent(hwnd); w; w = GetParent(w)) {
+    char cls[32] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (std::strcmp(cls, "TTabSheet") == 0) return w;
+  }
+  return nullptr;
+}
+
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    // As it came: the default handling would name the panel, not the list.
+    case WM_CONTEXTMENU:
+      if (HWND page = OwningPage(hwnd)) return SendMessageA(page, msg, wParam, lParam);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK TabKeys(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, TabKeys, 0);
+  LRESULT code = DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (msg == WM_GETDLGCODE) {
+    const MSG* key = reinterpret_cast<const MSG*>(lParam);
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+      code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+  }
+  return code;
+}
+
+}  // namespace
+
+void PassTabOn(HWND edit) { SetWindowSubclass(edit, TabKeys, 0, 0); }
+
+bool RegisterPanelClass() {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  if (GetClassInfoExA(instance, kPanelClass, &wc)) return true;
+  wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = PanelProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = kPanelClass;
+  return RegisterClassExA(&wc) != 0;
+}
+
+std::string WindowTextOf(HWND hwnd) {
+  const int len = GetWindowTextLengthA(hwnd);
+  if (len <= 0) return std::string();
+  std::string text(static_cast<size_t>(len) + 1, '\0');
+  const int got = GetWindowTextA(hwnd, &text[0], len + 1);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
+}
+
+}  // namespace pnb
