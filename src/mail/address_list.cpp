@@ -1,19 +1,6 @@
 #include "mail/address_list.h"
 
-#include <algorithm>
-
 namespace pnb {
-
-bool mail::CleanAddressList(std::string& list) {
-  if (list.empty()) return true;
-  std::string work = list.substr(std::min(list.find_first_not_of(' '), list.size()));
-  for (size_t space = work.find(' '); space != std::string::npos; space = work.find(' ', space)) {
-    if (space == 0 || work[space - 1] != ';') return false;
-    work.erase(space, 1);
-  }
-  list = work;
-  return true;
-}
 
 std::string AddSmtpPrefixes(const std::string& list) {
   if (list.empty()) return list;

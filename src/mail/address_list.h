@@ -1,20 +1,11 @@
 #pragma once
 // Mail address lists as notes store them: entries separated by ';', no
-// blanks after the separators, no final ';'.
+// blanks after the separators, no final ';'. The editor's CleanAddressList
+// makes them so.
 #include <string>
 #include <vector>
 
 namespace pnb {
-
-// The one address-list rule of the editor, which the MAPI test applies to
-// its test address. Leading blanks and blanks right after a ';' are
-// removed; any other blank rejects the list. An empty list passes. The
-// cleaned list is written back only when it passes. The editor's logic has
-// the same function; this copy lives in its own namespace until the two
-// become one.
-namespace mail {
-bool CleanAddressList(std::string& list);
-}  // namespace mail
 
 // "smtp:" before the first entry and after every ';'. An empty list stays
 // empty.

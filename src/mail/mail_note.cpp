@@ -1,5 +1,6 @@
 #include "mail/mail_note.h"
 
+#include "editor/editor_logic.h"
 #include "mail/address_list.h"
 #include "settings/format_text.h"
 #include "mail/mail_url.h"
@@ -78,7 +79,7 @@ void Button2Click(const std::string& edit7, Dialogs& dialogs, const LanguageTabl
                   const std::function<void()>& markDirty) {
   std::string address = edit7;
   if (address.empty() && !dialogs.InputBox(lang.Text("msg_tstAdrEnter"), "", address)) return;
-  if (!mail::CleanAddressList(address) || address.find('@') == std::string::npos) {
+  if (!CleanAddressList(address) || address.find('@') == std::string::npos) {
     dialogs.ShowMessage(lang.Text("msg_tstAdrInvalid"));
     return;
   }

@@ -2,6 +2,8 @@
 // splitting into recipient entries.
 #include "mail/address_list.h"
 
+#include "editor/editor_logic.h"
+
 #include <gtest/gtest.h>
 
 namespace pnb {
@@ -26,7 +28,7 @@ TEST(CleanAddressList, AcceptsAndCleansOrRejects) {
   };
   for (const Case& c : cases) {
     std::string list = c.in;
-    EXPECT_EQ(mail::CleanAddressList(list), c.ok) << c.in;
+    EXPECT_EQ(CleanAddressList(list), c.ok) << c.in;
     EXPECT_EQ(list, c.ok ? c.out : c.in) << c.in;  // a rejected list is left as it was
   }
 }
