@@ -41,10 +41,17 @@ void MainParametersHost::SendModeChanged() {
 }
 
 void MainParametersHost::MapiTest(const std::string& testAddress) {
-  Button2Click(testAddress, form_.dialogs_, form_.lang_, form_.options_, form_.mailer_.Mapi(),
-               nullptr, [this] { form_.settingsDirty_ = true; });
-  // The editor's prepare-only box follows the outcome.
-  form_.TabSheet1.ApplyMailOptions();
+  // The editor's prepare-only box follows the outcome: usable after a
+  // success, ticked and locked after a failure, until the editor's next
+  // reset sets it from rUsesMapi again.
+  HWND prepareOnly = form_.TabSheet1.CheckBox3;
+  Button2Click(
+      testAddress, form_.dialogs_, form_.lang_, form_.options_, form_.mailer_.Mapi(),
+      [prepareOnly](bool usable) {
+        if (!usable) SendMessageA(prepareOnly, BM_SETCHECK, BST_CHECKED, 0);
+        EnableWindow(prepareOnly, usable);
+      },
+      [this] { form_.settingsDirty_ = true; });
 }
 
 void MainParametersHost::ReportRegistryFailure(const RegistryWriteResult& result) {

@@ -12,6 +12,7 @@
 
 #include "app/shell_state.h"
 #include "e2e/driver.h"
+#include "editor/page_control_ids.h"
 #include "mail/mail_test_win.h"
 #include "notes/notes_file.h"
 #include "schedule/date_macros.h"
@@ -304,25 +305,31 @@ void AnswerInputBox(HANDLE process, const char* answer) {
   PostMessageA(box, WM_COMMAND, answer ? IDOK : IDCANCEL, 0);
 }
 
-TEST(Mail, TheMapiTestChecksTheAddressAndRemembersASuccess) {
+TEST(Mail, TheMapiTestChecksTheAddressRemembersASuccessAndSetsThePrepareOnlyBox) {
   const pnb::LanguageTable lang;  // the built-in texts the program shows
   struct Case {
-    const char* answer;  // the stand-in DLL's answer to the send
+    const char* answer;    // the stand-in DLL's answer to the send
+    const char* usesMapi;  // rUsesMapi before the start
     const char* message;
-    const char* usesMapi;  // rUsesMapi after the close
+    bool boxEnabled, boxChecked;  // the editor's prepare-only box afterwards
   };
   const std::string failed = lang.Text("msg_MapiTestKo") + "\r\n\r\n" + lang.Text("msg_MapiExpUCR");
   const Case cases[] = {
-      {"0", lang.Text("msg_MapiTestOk").c_str(), "1"},
-      {"2", failed.c_str(), "0"},
+      {"0", "0", lang.Text("msg_MapiTestOk").c_str(), true, false},
+      // A failure locks the box ticked but forgets no earlier success.
+      {"2", "1", failed.c_str(), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     MapiScenario m;
     SetEnvironmentVariableA("PNB_MAPI_SEND", c.answer);
+    WriteRegistryString(kSettingsKey, "rUsesMapi", c.usesMapi);
     HANDLE p = m.s.Start({});
     HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
     ASSERT_NE(main, nullptr);
+    HWND prepareOnly = Control(main, pnb::kCheckBox3);
+    ASSERT_NE(prepareOnly, nullptr);
+    EXPECT_EQ(IsWindowEnabled(prepareOnly) != FALSE, c.usesMapi[0] == '1');
 
     // No address and the input box cancelled: nothing happens, so the next
     // message box is the one of the next press.
@@ -338,6 +345,8 @@ TEST(Mail, TheMapiTestChecksTheAddressAndRemembersASuccess) {
     PressMapiTest(main, "");
     AnswerInputBox(p, "me@home.org");
     EXPECT_EQ(Scenario::AnswerMessageBox(p), c.message);
+    EXPECT_EQ(IsWindowEnabled(prepareOnly) != FALSE, c.boxEnabled);
+    EXPECT_EQ(SendMessageA(prepareOnly, BM_GETCHECK, 0, 0) == BST_CHECKED, c.boxChecked);
     const Log sends = m.Entries("send");
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0][2], std::to_string(MAPI_LOGON_UI));
@@ -346,7 +355,7 @@ TEST(Mail, TheMapiTestChecksTheAddressAndRemembersASuccess) {
 
     PostMessageA(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(Scenario::WaitExit(p), 0);
-    EXPECT_EQ(ReadRegistryString(kSettingsKey, "rUsesMapi"), c.usesMapi);
+    EXPECT_EQ(ReadRegistryString(kSettingsKey, "rUsesMapi"), "1");
   }
 }
 
