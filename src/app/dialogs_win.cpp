@@ -132,10 +132,41 @@ void WinDialogs::ShowMessage(const std::string& text) {
   MessageBoxA(owner_, text.c_str(), kTitle, MB_OK | MB_TASKMODAL);
 }
 
+namespace {
+
+HHOOK confirmHook = nullptr;
+
+// The system has no Yes/Cancel box: the Yes/No/Cancel one loses its No
+// button as it opens, Cancel taking its place. Escape and the close box
+// answer Cancel, which a Yes/No box would not allow.
+LRESULT CALLBACK YesCancelHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    HWND box = reinterpret_cast<HWND>(wParam);
+    HWND no = GetDlgItem(box, IDNO), cancel = GetDlgItem(box, IDCANCEL);
+    if (no && cancel) {
+      RECT r;
+      GetWindowRect(no, &r);
+      MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+      ShowWindow(no, SW_HIDE);
+      SetWindowPos(cancel, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    UnhookWindowsHookEx(confirmHook);
+    confirmHook = nullptr;
+  }
+  return confirmHook ? CallNextHookEx(confirmHook, code, wParam, lParam) : 0;
+}
+
+}  // namespace
+
 bool WinDialogs::Confirm(const std::string& text) {
-  // Yes and Cancel: the Yes/No box with Cancel in place of No.
-  return MessageBoxA(owner_, text.c_str(), kTitle, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) ==
-         IDYES;
+  confirmHook = SetWindowsHookExA(WH_CBT, YesCancelHook, nullptr, GetCurrentThreadId());
+  const int answer =
+      MessageBoxA(owner_, text.c_str(), kTitle, MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
+  if (confirmHook) {
+    UnhookWindowsHookEx(confirmHook);
+    confirmHook = nullptr;
+  }
+  return answer == IDYES;
 }
 
 bool WinDialogs::InputBox(const std::string& caption, const std::string& prompt,

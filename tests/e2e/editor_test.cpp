@@ -270,7 +270,12 @@ TEST(Editor, DeleteAllAsksFirst) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
 
   PostMessageA(w.StoredNotesPage(), WM_COMMAND, kCmdDeleteAll, 0);
-  EXPECT_EQ(Scenario::AnswerMessageBox(w.process, 10000, IDNO), kFrench.Text("msg_delAllConf"));
+  HWND question = Scenario::WaitWindow(w.process, "#32770", 10000, true);
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(question, IDYES)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(question, IDCANCEL)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(question, IDNO))) << "Yes and Cancel only";
+  EXPECT_EQ(Scenario::AnswerMessageBox(w.process, 10000, IDCANCEL), kFrench.Text("msg_delAllConf"));
   EXPECT_EQ(w.Rows(), 2) << "answered Cancel";
   PostMessageA(w.StoredNotesPage(), WM_COMMAND, kCmdDeleteAll, 0);
   Scenario::AnswerMessageBox(w.process, 10000, IDYES);
