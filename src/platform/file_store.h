@@ -32,6 +32,8 @@ public:
   // Overwrites bytes at offset of an existing file.
   virtual FileError WriteAt(const std::string& path, uint64_t offset,
                             const std::string& bytes) = 0;
+  // The system's error code behind the last failed Replace, 0 when unknown.
+  virtual uint32_t LastSystemError() const { return 0; }
 };
 
 // The name of the file written beside path before it is swapped in.

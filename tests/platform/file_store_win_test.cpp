@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <thread>
 
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
+#include "support/fault_sweep.h"
 #include "support/temp_dir.h"
 
 namespace pnb {
@@ -125,6 +127,40 @@ TEST(WinFileStore, NotesSurviveAWriteThatCannotFinish) {
   NotesModel back;
   ASSERT_TRUE(file.ReadNotesFile(path, back).ok);
   EXPECT_EQ(back.NoteList.size(), 1u);
+}
+
+TEST(WinFileStore, EveryWriteStepFailedLeavesThePreviousFile) {
+  pnbtest::TempDir dir;
+  WinFileSteps real(0);
+  pnbtest::SweepFiles fs;
+  fs.steps = [&]() -> FileSteps& { return real; };
+  fs.read = [](const std::string& p, std::string& bytes) {
+    const DWORD attributes = GetFileAttributesA(p.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    bytes = ReadBytes(p);
+    return true;
+  };
+  fs.write = [](const std::string& p, const std::string& bytes) { WriteBytes(p, bytes); };
+  fs.remove = [](const std::string& p) { DeleteFileA(p.c_str()); };
+  fs.hardError = ERROR_DISK_FULL;
+  fs.transientError = ERROR_SHARING_VIOLATION;
+  const pnbtest::SweepFigures f = pnbtest::SweepReplaceFaults(fs, dir.File("PnbNotes.dat"));
+  std::cout << "fault points tried: " << f.points << ", survived: " << f.survived << "\n";
+  EXPECT_GT(f.points, 0);
+  EXPECT_EQ(f.survived, f.points);
+}
+
+TEST(WinFileStore, AFailedWriteGivesTheSystemsReason) {
+  pnbtest::TempDir dir;
+  WinFileStore store(0);
+  // A directory where the data file should be can never be replaced.
+  const std::string path = dir.File("PnbNotes.dat");
+  ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+  EXPECT_EQ(store.Replace(path, "notes", ""), FileError::ReplaceFailed);
+  EXPECT_NE(store.LastSystemError(), 0u);
+  EXPECT_FALSE(store.Exists(TempPathFor(path)));
+  EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
 }
 
 }  // namespace
