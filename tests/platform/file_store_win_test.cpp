@@ -150,17 +150,27 @@ TEST(WinFileStore, EveryWriteStepFailedLeavesThePreviousFile) {
   EXPECT_EQ(f.survived, f.points);
 }
 
-TEST(WinFileStore, AFailedWriteGivesTheSystemsReason) {
+TEST(WinFileStore, ADirectoryInPlaceOfTheDataFileGivesClearCodes) {
   pnbtest::TempDir dir;
   WinFileStore store(0);
-  // A directory where the data file should be can never be replaced.
-  const std::string path = dir.File("PnbNotes.dat");
+  FixedClock clock(45427);
+  FixedProgramInfo program({1, 0, 0}, dir.Dir());
+  NotesFile file(store, clock, program);
+  const std::string path = file.DefaultPath();
   ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
-  EXPECT_EQ(store.Replace(path, "notes", ""), FileError::ReplaceFailed);
+  WriteBytes(path + "\\inside.txt", "kept");
+
+  NotesModel model;
+  EXPECT_FALSE(store.Exists(path));
+  EXPECT_EQ(file.ReadNotesFile(path, model).code, kOtherError);
+  model.NoteList.push_back(tPnbNote());
+  const NotesFileResult written = file.WriteNotesFile(path, model);
+  EXPECT_FALSE(written.ok);
+  EXPECT_LT(written.code, 0);
   EXPECT_NE(store.LastSystemError(), 0u);
+  file.StampLastAccess();
+  EXPECT_EQ(ReadBytes(path + "\\inside.txt"), "kept");
   EXPECT_FALSE(store.Exists(TempPathFor(path)));
-  EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
-            static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
 }
 
 }  // namespace
