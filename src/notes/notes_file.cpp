@@ -67,6 +67,12 @@ public:
     return std::string(reinterpret_cast<const char*>(p_ + pos_ - len), static_cast<size_t>(len));
   }
 
+  // Marks the input damaged: every later read gives zeros.
+  void Fail() {
+    ok_ = false;
+    pos_ = size_;
+  }
+
 private:
   bool Take(size_t n) {
     if (!ok_ || n > size_ - pos_) {
@@ -111,13 +117,24 @@ private:
   std::string& out_;
 };
 
+// Day numbers of 1 January 100 and 31 December 9999: a stored date outside
+// them (or not a number at all) can only come from damage.
+constexpr double kFirstDay = -657434.0;
+constexpr double kLastDay = 2958465.0;
+
+// Marks the reader failed when a date cannot be one.
+DateValue CheckedDate(Reader& in, double value) {
+  if (!(value >= kFirstDay && value < kLastDay + 1.0)) in.Fail();
+  return value;
+}
+
 void ReadHeader(Reader& in, FileHeader& h) {
   in.Bytes(h.signature, 6);
   h.spare = in.U8();
   h.major = in.I32();
   h.minor = in.I32();
   h.release = in.I32();
-  h.lastAccess = in.F64();
+  h.lastAccess = CheckedDate(in, in.F64());
   h.knownCount = in.I32();
 }
 
@@ -129,8 +146,8 @@ tPnbNote ReadNote(Reader& in) {
   tPnbNote n;
   n.ownerId = in.I32();
   n.state = in.U8();
-  n.purgeDate = in.F64();
-  n.dueDate = in.F64();
+  n.purgeDate = CheckedDate(in, in.F64());
+  n.dueDate = CheckedDate(in, in.F64());
   n.kind = static_cast<uint8_t>(in.I32() & 0xFF);
   n.period = in.U16();
   n.fromStart = in.U8();
@@ -194,7 +211,7 @@ int32_t ParseInto(const std::string& bytes, const ProgramVersion& program, FileH
     tNotesOwner owner;
     owner.name = in.Counted();
     owner.id = in.I32();
-    owner.lastShown = in.F64();
+    owner.lastShown = CheckedDate(in, in.F64());
     if (!in.ok()) return kReadWriteError;
     model.KnownApps.push_back(std::move(owner));
   }
@@ -301,6 +318,10 @@ NotesFileResult NotesFile::ReadNotesFile(const std::string& path, NotesModel& mo
   // Whatever the user had stays on disk beside the file the next write
   // makes. A refused version is never rewritten, so needs no copy.
   keepUnreadable_ = code < 0 && code != kOlderVersion;
+  // Set before anyone tells the user: a close while the message is up must
+  // not write over a file of a newer program.
+  if (code == kOlderVersion) NotesFileFrozen = true;
+  readPath_ = code < 0 ? std::string() : path;
   if (code < 0) return {false, code};
   return {true, code};
 }
@@ -329,8 +350,10 @@ NotesFileResult NotesFile::WriteNotesFile(const std::string& path, const NotesMo
 }
 
 void NotesFile::StampLastAccess() {
-  if (NotesFileFrozen) return;
-  const std::string path = DefaultPath();
+  // Only a file this run read whole is ours to touch in place; any other is
+  // kept aside as it is at the first full write.
+  if (NotesFileFrozen || readPath_.empty() || readPath_ != DefaultPath()) return;
+  const std::string path = readPath_;
   if (!files_.Exists(path) || !RefreshHeader()) return;
   std::string date;
   Writer(date).F64(header.lastAccess);

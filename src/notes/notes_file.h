@@ -59,13 +59,14 @@ class NotesFile {
 public:
   NotesFile(FileStore& files, const Clock& clock, const ProgramInfo& program);
 
+  // A file of an older program version (code -5) freezes the file at once.
   NotesFileResult ReadNotesFile(const std::string& path, NotesModel& model);
   // Replaces the file; on failure the previous file stays as it was. After
   // a read failure of this run the first successful write keeps the old
   // file beside the new one under UnreadableCopyPath.
   NotesFileResult WriteNotesFile(const std::string& path, const NotesModel& model);
-  // Rewrites only the last-access date of the existing file beside the
-  // executable, unless the file is frozen.
+  // Rewrites only the last-access date of the file beside the executable,
+  // when this run read that file successfully and it is not frozen.
   void StampLastAccess();
   bool RefreshHeader();
   bool CheckSignature() const;
@@ -84,6 +85,7 @@ private:
   const Clock& clock_;
   const ProgramInfo& program_;
   bool keepUnreadable_ = false;
+  std::string readPath_;  // the file this run read successfully
 };
 
 }  // namespace pnb

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 
 #include "support/file_image.h"
@@ -163,6 +165,14 @@ TEST_F(NotesFileTest, ReadCodes) {
   badSignature[3] = 'x';
   FileImage older;
   older.Header(0, 9, 99, 1, 0);
+  // Dates that no calendar day can have.
+  const auto noteDueOn = [](double due) {
+    FileImage img;
+    img.Header(1, 0, 0, 1, 1).Owner("x", 0, 1);
+    img.I32(0).U8(0).F64(0).F64(due).I32(1).U16(0).U8(1).Title("t");
+    img.Str("").U8(0).U8(0).U8(0).Str("").Str("").Str("").Str("").Str("");
+    return img.bytes;
+  };
 
   struct Row { const char* name; std::string bytes; int32_t code; } rows[] = {
       {"cut inside a note", good.substr(0, good.size() - 5), kReadWriteError},
@@ -173,6 +183,11 @@ TEST_F(NotesFileTest, ReadCodes) {
       {"wrong signature", badSignature, kBadSignature},
       {"empty file", "", kBadSignature},
       {"older version", older.bytes, kOlderVersion},
+      {"last access 1e300", FileImage().Header(1, 0, 0, 1e300, 0).bytes, kReadWriteError},
+      {"owner seen on NaN", FileImage().Header(1, 0, 0, 1, 1).Owner("x", 0, NAN).bytes,
+       kReadWriteError},
+      {"due at infinity", noteDueOn(INFINITY), kReadWriteError},
+      {"due in the year 10000", noteDueOn(2958466.0), kReadWriteError},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -236,12 +251,31 @@ TEST_F(NotesFileTest, StampRewritesOnlyTheDate) {
 
   const std::string before = FileImage().Header(1, 7, 3, 100, 1, 0x5A).Owner("A", 0, 2).bytes;
   WriteBytes(Path(), before);
+  NotesModel m;
+  ASSERT_TRUE(file.ReadNotesFile(Path(), m).ok);
   file.StampLastAccess();
   std::string expected = before;
   FileImage date;
   date.F64(kToday);
   expected.replace(kLastAccessOffset, 8, date.bytes);
   EXPECT_EQ(ReadBytes(Path()), expected);
+}
+
+TEST_F(NotesFileTest, StampLeavesAFileItCouldNotReadAsItIs) {
+  const std::string good = FileImage().Header(1, 0, 0, 100, 1).Owner("A", 0, 2).bytes;
+  struct Row { const char* name; std::string bytes; } rows[] = {
+      {"damaged", good.substr(0, 20)},
+      {"foreign", std::string(10, 'x')},
+      {"a date that is no date", FileImage().Header(1, 0, 0, NAN, 0).bytes},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WriteBytes(Path(), row.bytes);
+    NotesModel m;
+    ASSERT_FALSE(file.ReadNotesFile(Path(), m).ok);
+    file.StampLastAccess();
+    EXPECT_EQ(ReadBytes(Path()), row.bytes);
+  }
 }
 
 TEST_F(NotesFileTest, SpareByteIsWrittenBack) {
