@@ -16,6 +16,11 @@ bool WinDialogs::Confirm(const std::string& text) {
          IDYES;
 }
 
+bool WinDialogs::RetryCancel(const std::string& text) {
+  return MessageBoxA(owner_, text.c_str(), kTitle, MB_RETRYCANCEL | MB_ICONERROR | MB_TASKMODAL) ==
+         IDRETRY;
+}
+
 bool WinDialogs::InputBox(const std::string&, const std::string&, std::string&) {
   return false;  // TODO(mail): the one-line input box
 }

@@ -52,7 +52,7 @@ TEST(LanguageTable, BuiltInTextsAreTheFrenchBytes) {
 
 TEST(LanguageTable, HasEveryKeyOnceAndFindsItInAnyCase) {
   const std::vector<LanguageKey>& keys = LanguageKeys();
-  EXPECT_EQ(keys.size(), 150u);
+  EXPECT_EQ(keys.size(), 153u);
   std::set<std::string> lower;
   for (size_t i = 0; i < keys.size(); ++i) {
     std::string k = keys[i].key;
