@@ -56,11 +56,9 @@ TEST(KilledWhileWriting, TheDataFileIsAlwaysOldOrNewAndOpensCleanly) {
   int kills = 0, whole = 0, midWrite = 0, cleanStarts = 0;
   for (int round = 0; round < 100; ++round) {
     DeleteFileA(ready.c_str());
-    const DWORD t0 = GetTickCount();
     HANDLE loop = StartRewriteLoop(s.NotesPath(), ready);
     ASSERT_NE(loop, nullptr);
     ASSERT_TRUE(WaitForFile(ready, loop, 20000)) << "round " << round;
-    const DWORD t1 = GetTickCount();
     // Some writes in, at a moment the test does not choose.
     Sleep(std::uniform_int_distribution<DWORD>(0, 400)(random));
     ASSERT_TRUE(TerminateProcess(loop, 9));
@@ -78,13 +76,11 @@ TEST(KilledWhileWriting, TheDataFileIsAlwaysOldOrNewAndOpensCleanly) {
     whole += isWhole;
 
     // The program opens it straight to its main window: no box came first.
-    const DWORD t2 = GetTickCount();
     HANDLE p = s.Start({});
     HWND main = Scenario::WaitWindow(p, "TForm1", 20000, true);
     const bool clean = main && !Scenario::WaitWindow(p, "#32770", 0, true);
     EXPECT_TRUE(clean) << "round " << round << ": " << Scenario::AnswerMessageBox(p, 0);
     cleanStarts += clean;
-    if (round < 5) std::cout << "start-to-ready " << t1 - t0 << " read " << t2 - t1 << " exe " << GetTickCount() - t2 << "\n";
     // Its close would write the file again: not what is tested here.
     TerminateProcess(p, 9);
     Scenario::WaitExit(p, 20000);
