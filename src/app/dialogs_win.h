@@ -21,6 +21,10 @@ private:
   HWND owner_ = nullptr;
 };
 
+// The input box's window class and the id of its edit.
+extern const char* const kInputBoxClass;
+constexpr int kInputBoxEditId = 100;
+
 // The system's text for an error code, without the trailing line break.
 std::string SystemErrorText(uint32_t error);
 

@@ -1,16 +1,27 @@
 #pragma once
-// The main window TForm1: start-up work, the close logic, the private
-// messages of popups and tray icon, the tray menu and second starts.
+// The main window TForm1: the start-up work, the close, painting, the
+// private messages of popups and tray icon, and the switching of its pages.
+// The command words' services, the tray menu and the pages live in files of
+// their own.
 #include <windows.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
 #include "app/dialogs.h"
+#include "app/main_command_host_win.h"
 #include "app/main_window_logic.h"
+#include "app/menu_paint_win.h"
+#include "app/page_services.h"
+#include "app/tab_page_win.h"
 #include "app/tray_icon_win.h"
+#include "app/tray_menu_win.h"
+#include "app/window_win.h"
+#include "mail/mapi_mail_win.h"
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
 #include "settings/language.h"
@@ -22,54 +33,79 @@ constexpr UINT MsgPopupClosed = WM_USER + 50;
 constexpr UINT MsgShowMain = WM_USER + 51;
 constexpr UINT MsgTrayIcon = WM_USER + 52;
 
-class TForm1 : private CommandHost {
+// The first page's owner choice, until the editor page holds it.
+class OwnerChoicePage;
+
+class TForm1 : public WindowBase, private PageServices {
 public:
   // Shows the due notes of one owner and returns the number of popups open.
   using ShowDueFn = std::function<int32_t(TForm1&, int32_t ownerId)>;
 
-  // settings: the registry key of the program's settings (a fake in tests).
-  TForm1(Dialogs& dialogs, SettingsStore& settings, std::vector<std::string> args);
-  ~TForm1();
+  // settings: the registry key of the program's settings; program: the
+  // executable's version and place (fakes in tests).
+  TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& program,
+         std::vector<std::string> args);
+  ~TForm1() override;
 
   // Creates the window and does the start-up work. False when the window
   // cannot be created.
   bool Create(HINSTANCE instance);
-  // The message loop; returns when the program ends.
+  // The message loop; returns the code the program ends with.
   int Run();
+  // What the loop does with a message before dispatching it: Escape for the
+  // form, Tab and the other dialog keys for the window that has the focus.
+  // True when the message was used up.
+  bool PreTranslate(MSG& msg);
 
-  HWND hwnd() const { return hwnd_; }
+  HWND ApplicationWindow() const { return application_; }
   NotesModel& model() { return model_; }
   PopupSet& popups() { return popups_; }
   const LanguageTable& lang() const { return lang_; }
   uint8_t ShellFlags = 0;
   void SetShowDue(ShowDueFn fn) { showDue_ = std::move(fn); }
+  // Hands due notes with a mail request to the mail system; its MAPI
+  // sender also serves the parameters page's MAPI test.
+  WinNoteMailer& Mailer() { return mailer_; }
 
-  void ShowStatusHint(const std::string& text);
+  void ShowStatusHint(const std::string& text) override;
   void UpdateTrayTip();
 
 private:
-  void RegisterClasses(HINSTANCE instance);
-  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  friend class MainCommandHost;
+  // Posted to itself: run the next forwarded command; end the program;
+  // open the tray menu near the bottom-right corner of the screen.
+  static constexpr UINT kMsgRunForwarded = WM_APP + 1;
+  static constexpr UINT kMsgEndApplication = WM_APP + 2;
+  static constexpr UINT kMsgShowTrayMenu = WM_APP + 3;
 
-  void CreateControls();
+  // A second start's arguments, taken from their atoms at once.
+  struct ForwardedCommand {
+    bool hasFirst = false, hasSecond = false;
+    std::string first, second;
+  };
+
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  bool CreateControls();
   void FormCreate();
   bool FormClose();  // true: the close goes ahead
   void FormDestroy();
   void FormKeyUp(WPARAM key);
   void FormPaint();
+  void PageControl1Change();
+  void OnClose();
   void OnInstanceMessage(WPARAM first, LPARAM second);
+  void RunForwardedCommand();
   void OnPopupClosed();
   void OnShowMain();
   void OnTrayIcon(LPARAM mouseMessage);
   void OnTrayCommand(UINT id);
-  void TrayPopMenuPopup();
   void ResetMainWindow(bool full);
   void ApplyLanguage();
   void ShowMainWindow();
   void ShowReadFailure(int32_t code);
-  void ReportRegistryFailure(const RegistryWriteResult& result);
-  bool PreviewKey(const MSG& msg);
+  void EndApplication();
+  void ReShowPopups();
+  void SelectOwnerInCombo(const std::string& name);
   void ShowPopup(size_t index);
   void ClosePopup(size_t index);
   // Waits ms milliseconds while messages keep flowing.
@@ -77,38 +113,26 @@ private:
   // Dispatches what waits in the queue; false when the program is ending.
   bool ProcessPendingMessages();
 
-  // CommandHost
-  void ReadInstallRecord() override;
-  bool IsInstalled() override;
-  bool IsAutoStartRegistered() override;
-  std::string InstalledVersion() override { return options_.rNver; }
-  bool KeepRun() override { return options_.rKeepRun; }
-  void WriteInstallRecord() override;
-  void EnableAutoStart() override;
-  int32_t ShowDueNotes(int32_t ownerId) override;
-  void ReShowPopups() override;
-  void StampLastAccess() override { notesFile_.StampLastAccess(); }
-  void EndApplication() override;
-  void RequestMainWindow() override { showMainAtStart_ = true; }
-  void SetToolWindowStyle() override;
-  void SelectOwnerInCombo(const std::string& name) override;
-  bool PagesPending() override { return pagesPending_; }
-  DateValue Today() override { return clock_.Today(); }
+  // PageServices
+  const LanguageTable& Lang() const override { return lang_; }
+  NotesModel& Model() override { return model_; }
+  EditState& Edit() override { return edit_; }
+  tRegOption& Options() override { return options_; }
+  void MarkSettingsDirty() override { settingsDirty_ = true; }
+  Dialogs& UserDialogs() override { return dialogs_; }
+  uint8_t CurrentShellFlags() const override { return ShellFlags; }
 
   Dialogs& dialogs_;
   std::vector<std::string> args_;
-  HWND hwnd_ = nullptr;
-  HWND application_ = nullptr;  // hidden; carries the taskbar style
+  HWND application_ = nullptr;  // hidden; stands for the program on the taskbar
   HWND PageControl1 = nullptr;
-  HWND TabSheet1 = nullptr, TabSheet2 = nullptr, TabSheet5 = nullptr;
   HWND StatusBar1 = nullptr;
-  HWND Label12 = nullptr;
-  HWND ComboBox3 = nullptr;
-  HMENU TrayPopMenu = nullptr;
+  std::unique_ptr<OwnerChoicePage> TabSheet1;
+  TabPage TabSheet2, TabSheet5;
   HICON icon_ = nullptr;
 
   WinClock clock_;
-  WinProgramInfo program_;
+  const ProgramInfo& program_;
   WinFileStore files_;
   SettingsStore& registry_;
   NotesFile notesFile_;
@@ -117,14 +141,24 @@ private:
   PopupSet popups_;
   std::vector<HWND> popupWindows_;  // parallel to popups_.popups
   SavedCommandState saved_;
+  MainCommandHost host_;
   CommandContext commands_;
+  std::deque<ForwardedCommand> forwarded_;
   tRegOption options_;
+  WinNoteMailer mailer_{options_, clock_};
   LanguageTable lang_;
   TrayIcon tray_;
+  TrayMenu TrayPopMenu;
+  MenuPainter menuPainter_{lang_};  // measures and draws the tray menu's items
   ShowDueFn showDue_;
+  EditState edit_;
 
   UINT instanceMessage_ = 0;
   UINT taskbarCreated_ = 0;
+  bool starting_ = true;         // until the message loop runs
+  bool commandRunning_ = false;  // a command word is being carried out
+  bool closePending_ = false;    // a close asked for during start-up
+  bool loopRunning_ = false;
   bool quitRequested_ = false;
   bool settingsDirty_ = false;
   bool pagesPending_ = true;
@@ -132,9 +166,6 @@ private:
   bool endRequested_ = false;
   bool blinking_ = false;
   bool closing_ = false;
-  bool captionHighlighted_ = false;
-  bool editMode_ = false;
-  int32_t editIndex_ = -1;
 };
 
 }  // namespace pnb

@@ -26,10 +26,12 @@ void ForwardToResidentInstance(const std::vector<std::string>& args) {
 }
 
 std::string TakeAtomName(ATOM atom) {
-  char name[256];
-  const UINT len = GlobalGetAtomNameA(atom, name, 255);
+  // Names hold up to 255 characters. Some systems answer 0 when the name
+  // fills the buffer exactly, while still filling it: read up to the NUL.
+  char name[257] = {};
+  GlobalGetAtomNameA(atom, name, 256);
   GlobalDeleteAtom(atom);
-  return std::string(name, len);
+  return std::string(name);
 }
 
 std::vector<std::string> CommandLineArguments() {

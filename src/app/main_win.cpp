@@ -7,6 +7,7 @@
 #include "app/dialogs_win.h"
 #include "app/form1_win.h"
 #include "app/instance_win.h"
+#include "platform/platform_win.h"
 #include "settings/registry_store_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -24,7 +25,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   try {
     pnb::WinDialogs dialogs;
     pnb::RegistrySettingsStore registry;
-    pnb::TForm1 form(dialogs, registry, args);
+    pnb::WinProgramInfo program;
+    pnb::TForm1 form(dialogs, registry, program, args);
+    // A handler that failed is refused its effect; the user hears of it.
+    pnb::WindowBase::SetFailureReporter([&dialogs](UINT) {
+      dialogs.ShowMessage("Pinnacleboard could not complete an action (out of memory?).");
+    });
     if (form.Create(instance)) {
       dialogs.SetOwner(form.hwnd());
       code = form.Run();

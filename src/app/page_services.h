@@ -30,7 +30,7 @@ public:
   virtual void MarkSettingsDirty() = 0;
   virtual Dialogs& UserDialogs() = 0;
   // ShellFlags of the main window (PopupsShown forbids moving notes).
-  virtual uint8_t ShellFlags() const = 0;
+  virtual uint8_t CurrentShellFlags() const = 0;
 };
 
 }  // namespace pnb

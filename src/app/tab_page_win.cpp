@@ -24,6 +24,11 @@ LRESULT TabPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_CTLCOLORSTATIC:
+      if (HBRUSH brush = OnCtlColorStatic(reinterpret_cast<HDC>(wParam),
+                                          reinterpret_cast<HWND>(lParam)))
+        return reinterpret_cast<LRESULT>(brush);
+      return Default(msg, wParam, lParam);
     default:
       return Default(msg, wParam, lParam);
   }

@@ -16,13 +16,15 @@ public:
   // Creates the page over area (client pixels of parent) and its controls.
   bool Create(HWND parent, const RECT& area, bool visible);
   // Captions of every control in the current language.
-  virtual void ApplyLanguage() = 0;
+  virtual void ApplyLanguage() {}
 
 protected:
   // Creates the page's controls; false when one failed.
-  virtual bool CreateContent() = 0;
+  virtual bool CreateContent() { return true; }
   virtual void OnCommand(int /*id*/, int /*code*/, HWND /*control*/) {}
   virtual LRESULT OnNotify(const NMHDR& /*nm*/) { return 0; }
+  // Colours of a static control of the page; the default look when null.
+  virtual HBRUSH OnCtlColorStatic(HDC /*dc*/, HWND /*control*/) { return nullptr; }
   LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   PageServices& services_;

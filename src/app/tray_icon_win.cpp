@@ -33,6 +33,8 @@ void TrayIcon::SetTip(const std::string& tip) {
 
 void TrayIcon::Remove() {
   if (data_.hWnd) Shell_NotifyIconA(NIM_DELETE, &data_);
+  // Removed for good: an Explorer restart later must not bring it back.
+  data_.hWnd = nullptr;
   added_ = false;
 }
 

@@ -2,6 +2,7 @@
 // The Windows implementations of the platform interfaces.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/clock.h"
@@ -14,6 +15,9 @@ namespace pnb {
 // The full path of a module (nullptr: the executable), read whole however
 // long; empty when the system cannot give it.
 std::string ModulePath(HMODULE module);
+// The path that get (which behaves as GetModuleFileNameA: fills the buffer,
+// cutting what does not fit) gives, whole; empty on failure.
+std::string ReadWholePath(const std::function<DWORD(char*, DWORD)>& get);
 
 // The local date and time.
 class WinClock : public Clock {
@@ -59,8 +63,8 @@ private:
 // replacement by write-beside, flush and MoveFileEx.
 class WinFileStore : public FileStore {
 public:
-  // retryPauseMs: the wait between two tries on a file another program holds.
-  explicit WinFileStore(DWORD retryPauseMs = 150) : retryPauseMs_(retryPauseMs) {}
+  // retryPauseMs: the pause between the tries on a file held elsewhere.
+  explicit WinFileStore(unsigned long retryPauseMs = 150) : retryPauseMs_(retryPauseMs) {}
   bool Exists(const std::string& path) override;
   FileError ReadAll(const std::string& path, std::string& bytes) override;
   FileError Replace(const std::string& path, const std::string& bytes,
@@ -70,7 +74,7 @@ public:
   uint32_t LastSystemError() const override { return lastError_; }
 
 private:
-  DWORD retryPauseMs_;
+  unsigned long retryPauseMs_;
   uint32_t lastError_ = 0;
 };
 

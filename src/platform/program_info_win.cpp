@@ -6,18 +6,23 @@
 
 namespace pnb {
 
-std::string ModulePath(HMODULE module) {
-  // The call cuts a path that does not fit without saying so, except that
-  // the result then fills the buffer: grow it until the path fits whole.
+std::string ReadWholePath(const std::function<DWORD(char*, DWORD)>& get) {
+  // A path that does not fit comes back cut, filling the buffer: grow the
+  // buffer until the path fits with room to spare.
   std::vector<char> buffer(MAX_PATH);
   for (;;) {
     const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD len = GetModuleFileNameA(module, buffer.data(), size);
+    const DWORD len = get(buffer.data(), size);
     if (len == 0) return std::string();
     if (len < size - 1) return std::string(buffer.data(), len);
-    if (buffer.size() >= 32768) return std::string();  // longer than any Windows path
+    if (buffer.size() > 32768) return std::string();  // longer than any Windows path
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::string ModulePath(HMODULE module) {
+  return ReadWholePath(
+      [module](char* buffer, DWORD size) { return GetModuleFileNameA(module, buffer, size); });
 }
 
 namespace {

@@ -3,7 +3,7 @@
 // registry key (HKEY_LOCAL_MACHINE "Software\Vexa\PnbNotes"). The logic here
 // is portable; it reaches the registry through SettingsStore, which the
 // Windows build implements in registry_store_win.h and tests replace with
-// FakeSettingsStore.
+// a fake.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -81,34 +81,5 @@ bool IsInstalled(SettingsStore& store);
 // A setting's text read as an integer: an optional sign and decimal digits
 // that fit in 32 bits. Any other text (empty, blanks, "1x") gives fallback.
 int32_t SettingToInt(const std::string& text, int32_t fallback);
-
-// An in-memory settings key for tests. Value names compare without regard to
-// case and keep the spelling of their first creation, as the registry does.
-class FakeSettingsStore : public SettingsStore {
-public:
-  bool KeyExists(KeyAccess access) override;
-  bool ReadValue(KeyAccess access, const std::string& name, std::string& value) override;
-  uint32_t WriteValue(const std::string& name, const std::string& value) override;
-
-  // Test controls.
-  bool keyExists = false;
-  bool fullAccessAllowed = true;  // false: a user who may only read the key
-  std::map<std::string, uint32_t> failWrites;  // value name (exact) -> error code
-  // Every call, as "exists:R", "read:F:rLang", "write:rLang".
-  std::vector<std::string> calls;
-
-  void Set(const std::string& name, const std::string& value);
-  // The stored value and the name it was created under; false when absent.
-  bool Get(const std::string& name, std::string& value, std::string* storedName = nullptr) const;
-  size_t ValueCount() const { return values_.size(); }
-
-private:
-  struct Entry {
-    std::string name;
-    std::string value;
-  };
-  std::map<std::string, Entry> values_;  // by lower-case name
-  bool CanOpen(KeyAccess access) const;
-};
 
 }  // namespace pnb

@@ -1,24 +1,64 @@
-// The main window in this process, with the registry replaced by a fake
-// and the message boxes answered by the test.
+// The main window in this process, with the registry replaced by a fake,
+// the program placed in a temporary folder and the message boxes answered
+// by the test.
 #include "app/form1_win.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/dialogs_win.h"
+#include "app/instance_win.h"
+#include "support/fake_settings_store.h"
+#include "support/file_image.h"
 #include "support/recording_dialogs.h"
+#include "support/temp_dir.h"
 
 namespace pnb {
 namespace {
 
-TEST(Form1, AFailedRegistryWriteIsShownOnceAndTheCommandStillEnds) {
+// Dialogs that let the test act while a message box is up, as the box's
+// own message loop would let a second start or a close through.
+struct BoxDialogs : RecordingDialogs {
+  std::function<void(const std::string&)> whileShown;
+  void ShowMessage(const std::string& text) override {
+    RecordingDialogs::ShowMessage(text);
+    if (whileShown) whileShown(text);
+  }
+};
+
+// A second start of the program handing over its arguments.
+void SecondStart(HWND resident, const char* first, const char* second = nullptr) {
+  SendMessageA(resident, RegisterWindowMessageA(kInstanceMessage),
+               first ? GlobalAddAtomA(first) : 0, second ? GlobalAddAtomA(second) : 0);
+}
+
+bool QuitLeftInQueue() {
+  MSG m;
+  return PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+  std::string NotesPath() const { return dir.File(kNotesFileName); }
+
+  pnbtest::TempDir dir;
+  FixedProgramInfo program{{1, 0, 0}, dir.Dir()};
+  BoxDialogs dialogs;
+  FakeSettingsStore registry;
+};
+
+TEST_F(Form1Test, AFailedRegistryWriteIsShownOnceAndTheCommandStillEnds) {
   for (const char* failing : {"rPath", "rNVer"}) {
     SCOPED_TRACE(failing);
-    RecordingDialogs dialogs;
-    FakeSettingsStore registry;
-    registry.failWrites[failing] = ERROR_ACCESS_DENIED;
-    TForm1 form(dialogs, registry, {"SELFREGISTER"});
+    dialogs.messages.clear();
+    FakeSettingsStore failingRegistry;
+    failingRegistry.failWrites[failing] = ERROR_ACCESS_DENIED;
+    TForm1 form(dialogs, failingRegistry, program, {"SELFREGISTER"});
     ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
     EXPECT_EQ(form.Run(), 0) << "the program ends as after a good registration";
+    EXPECT_EQ(form.hwnd(), nullptr) << "the window is gone";
+    EXPECT_FALSE(QuitLeftInQueue()) << "the run leaves nothing for a later one";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const std::string& text = dialogs.messages[0];
     EXPECT_NE(text.find(std::string("'") + failing + "'"), std::string::npos) << text;
@@ -26,13 +66,11 @@ TEST(Form1, AFailedRegistryWriteIsShownOnceAndTheCommandStillEnds) {
   }
 }
 
-TEST(Form1, ReadsTheSettingsAndWritesThemBackAtTheEnd) {
-  RecordingDialogs dialogs;
-  FakeSettingsStore registry;
+TEST_F(Form1Test, ReadsTheSettingsAndWritesThemBackAtTheEnd) {
   registry.Set("rUsrDtFmt", "7");
   registry.Set("rKeepRun", "oui");
   {
-    TForm1 form(dialogs, registry, {"SELFREGISTER"});
+    TForm1 form(dialogs, registry, program, {"SELFREGISTER"});
     ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
     form.Run();
   }
@@ -42,6 +80,112 @@ TEST(Form1, ReadsTheSettingsAndWritesThemBackAtTheEnd) {
   ASSERT_TRUE(registry.Get("rLang", value));
   EXPECT_EQ(value, "Français");
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Form1Test, ASecondRunInTheSameProcessRunsWholly) {
+  {
+    TForm1 first(dialogs, registry, program, {"SELFREGISTER"});
+    ASSERT_TRUE(first.Create(GetModuleHandleA(nullptr)));
+    first.Run();
+  }
+  // A plain start: only the close that the test posts ends it, and that
+  // close writes the data file.
+  TForm1 second(dialogs, registry, program, {});
+  ASSERT_TRUE(second.Create(GetModuleHandleA(nullptr)));
+  PostMessageA(second.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(second.Run(), 0);
+  EXPECT_TRUE(pnbtest::ReadBytes(NotesPath()).size() > kHeaderSize) << "the close ran";
+}
+
+TEST_F(Form1Test, ASecondStartDuringAMessageWaitsForTheRunningCommand) {
+  // ADDPRIVATE First stops at a registry failure box; a second start
+  // arrives through the box. The first command must finish with its own
+  // name, then the second runs (and ends the program).
+  registry.failWrites["rNVer"] = ERROR_ACCESS_DENIED;
+  TForm1* resident = nullptr;
+  dialogs.whileShown = [&](const std::string&) {
+    if (dialogs.messages.size() == 1) SecondStart(resident->hwnd(), "SELFREGISTER");
+  };
+  TForm1 form(dialogs, registry, program, {"ADDPRIVATE", "First"});
+  resident = &form;
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  EXPECT_EQ(form.Run(), 0);
+  EXPECT_TRUE(FindOwnerByName(form.model(), "First").found);
+  EXPECT_FALSE(FindOwnerByName(form.model(), "").found);
+  EXPECT_EQ(dialogs.messages.size(), 2u) << "both commands ran their registry work";
+}
+
+TEST_F(Form1Test, ASecondStartDuringStartUpIsKept) {
+  // The damage message is up: an application registers itself meanwhile.
+  pnbtest::WriteBytes(NotesPath(), "ZkPq\xB5\xE4 damaged");
+  dialogs.whileShown = [&](const std::string&) {
+    HWND resident = FindWindowA("TForm1", nullptr);
+    SecondStart(resident, "ADDPRIVATE", "Late");
+    SecondStart(resident, "SELFREGISTER");
+  };
+  TForm1 form(dialogs, registry, program, {"ADDTEMP"});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  EXPECT_EQ(form.Run(), 0);
+  ASSERT_EQ(form.model().KnownApps.size(), 2u);
+  EXPECT_EQ(form.model().KnownApps[0].name, "Pinnacleboard");
+  EXPECT_EQ(form.model().KnownApps[1].name, "Late");
+}
+
+TEST_F(Form1Test, AFileOfANewerProgramSurvivesACloseDuringTheRefusal) {
+  // The refusal is on screen; the user quits from the tray meanwhile.
+  pnbtest::FileImage older;
+  older.Header(0, 9, 0, 40000, 1).Owner("Pinnacleboard", 0, 40000);
+  pnbtest::WriteBytes(NotesPath(), older.bytes);
+  dialogs.whileShown = [&](const std::string&) {
+    SendMessageA(FindWindowA("TForm1", nullptr), WM_CLOSE, 0, 0);
+  };
+  TForm1 form(dialogs, registry, program, {});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  EXPECT_EQ(form.Run(), 0);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(pnbtest::ReadBytes(NotesPath()), older.bytes);
+}
+
+TEST_F(Form1Test, TabMovesThroughThePageControls) {
+  TForm1 form(dialogs, registry, program, {});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  ShowWindow(form.hwnd(), SW_SHOW);
+  HWND tabs = FindWindowExA(form.hwnd(), nullptr, "SysTabControl32", nullptr);
+  HWND page = FindWindowExA(tabs, nullptr, "TTabSheet", nullptr);
+  ASSERT_NE(page, nullptr);
+  HWND combo = FindWindowExA(page, nullptr, "ComboBox", nullptr);
+  ASSERT_NE(combo, nullptr);
+  // Two more stops on the first page, after the owner list.
+  HWND a = CreateWindowExA(0, "BUTTON", "a", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 20, 20,
+                           page, nullptr, nullptr, nullptr);
+  HWND b = CreateWindowExA(0, "EDIT", "b", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 30, 0, 20, 20,
+                           page, nullptr, nullptr, nullptr);
+  const auto press = [&](bool shift) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    MSG msg = {GetFocus(), WM_KEYDOWN, VK_TAB, 0};
+    EXPECT_TRUE(form.PreTranslate(msg));
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    return GetFocus();
+  };
+  SetFocus(combo);
+  EXPECT_EQ(press(false), a);
+  EXPECT_EQ(press(false), b);
+  EXPECT_EQ(press(false), combo) << "round the page";
+  EXPECT_EQ(press(true), b) << "Shift+Tab goes back";
+  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  form.Run();
+}
+
+TEST(Atoms, ANameOfTheLongestLengthComesOverWhole) {
+  const std::string name(255, 'N');
+  const ATOM atom = GlobalAddAtomA(name.c_str());
+  ASSERT_NE(atom, 0);
+  EXPECT_EQ(TakeAtomName(atom), name);
+  EXPECT_EQ(GlobalFindAtomA(name.c_str()), 0) << "taken means deleted";
 }
 
 }  // namespace

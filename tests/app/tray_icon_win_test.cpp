@@ -33,6 +33,10 @@ TEST(TrayIcon, ComesBackAfterExplorerRestarts) {
   EXPECT_EQ(tray.tip(), std::string(63, 'x'));
   tray.Remove();
   EXPECT_FALSE(ShellHasIcon(hwnd));
+  // Explorer announcing itself during the program's close: a removed icon
+  // stays removed.
+  tray.Restore();
+  EXPECT_FALSE(ShellHasIcon(hwnd));
   DestroyWindow(hwnd);
 }
 

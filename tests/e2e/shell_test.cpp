@@ -91,8 +91,9 @@ TEST(Shell, KeepRunningHidesOnCloseAndQuitsFromTheTray) {
   HANDLE p = s.Start({});
   HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
   ASSERT_NE(main, nullptr);
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(Scenario::WaitExit(p, 1500), -1) << "stays in the tray";
+  DWORD_PTR answer;
+  SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+  EXPECT_EQ(Scenario::WaitExit(p, 0), -1) << "stays in the tray";
   EXPECT_FALSE(IsWindowVisible(main));
   EXPECT_FALSE(FileExists(s.NotesPath()));
 
@@ -132,13 +133,60 @@ TEST(Shell, SecondStartsHandTheirCommandToTheResidentInstance) {
   EXPECT_EQ(Scenario::WaitExit(third, 5000), 0);
   HANDLE fourth = s.Start({"ADDPRIVATE", "OtherApp"});
   EXPECT_EQ(Scenario::WaitExit(fourth, 5000), 0);
+  const std::string longest(255, 'N');  // the longest name an atom holds
+  HANDLE fifth = s.Start({"ADDPRIVATE", longest});
+  EXPECT_EQ(Scenario::WaitExit(fifth, 5000), 0);
 
-  Sleep(300);  // the resident instance handles the hand-overs in turn
+  // The resident instance took each hand-over before its messenger ended;
+  // a close carries out those still waiting before it writes.
   ASSERT_EQ(WaitForSingleObject(first, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "still running";
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(Scenario::WaitExit(first), 0);
   EXPECT_EQ(OwnerNames(ReadFileBytes(s.NotesPath())),
-            (std::vector<std::string>{"Pinnacleboard", "SomeApp", "OtherApp"}));
+            (std::vector<std::string>{"Pinnacleboard", "SomeApp", "OtherApp", longest}));
+}
+
+// Top-level windows of a process that Windows gives a taskbar button:
+// visible, and either unowned without the tool-window style or asking for
+// one with the app-window style.
+std::vector<HWND> TaskbarWindows(HANDLE process) {
+  struct Find {
+    DWORD pid;
+    std::vector<HWND> found;
+    static BOOL CALLBACK Proc(HWND hwnd, LPARAM param) {
+      Find* f = reinterpret_cast<Find*>(param);
+      DWORD pid = 0;
+      GetWindowThreadProcessId(hwnd, &pid);
+      const LONG ex = GetWindowLongA(hwnd, GWL_EXSTYLE);
+      const bool owned = GetWindow(hwnd, GW_OWNER) != nullptr;
+      if (pid == f->pid && IsWindowVisible(hwnd) &&
+          ((ex & WS_EX_APPWINDOW) || (!owned && !(ex & WS_EX_TOOLWINDOW))))
+        f->found.push_back(hwnd);
+      return TRUE;
+    }
+  } find{GetProcessId(process), {}};
+  EnumWindows(Find::Proc, reinterpret_cast<LPARAM>(&find));
+  return find.found;
+}
+
+TEST(Shell, ATaskbarButtonOnlyForAPlainStart) {
+  struct Row { std::vector<std::string> args; bool button; } rows[] = {
+      {{}, true}, {{"ADDPUBLIC"}, false}, {{"ADDTEMP"}, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args.empty() ? "no arguments" : row.args[0]);
+    Scenario s;
+    HANDLE p = s.Start(row.args);
+    HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+    ASSERT_NE(main, nullptr);
+    const std::vector<HWND> buttons = TaskbarWindows(p);
+    if (row.button) {
+      EXPECT_EQ(buttons, std::vector<HWND>{main});
+    } else {
+      EXPECT_TRUE(buttons.empty());
+    }
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(Scenario::WaitExit(p), 0);
+  }
 }
 
 TEST(Shell, SelfRegisterWritesTheInstallRecordOnce) {
@@ -172,6 +220,18 @@ TEST(Shell, AFileOfAnOlderVersionIsRefusedAndKept) {
   EXPECT_NE(text.find("\"PnbNotes.dat\""), std::string::npos) << text;
   EXPECT_EQ(Scenario::WaitExit(p), 0);
   EXPECT_EQ(ReadFileBytes(s.NotesPath()), old);
+}
+
+TEST(Shell, ALogonRunLeavesADamagedFileAsItIs) {
+  // Damaged or foreign: told once, never stamped in place.
+  for (const std::string& bytes : {OneNoteFile(1, 0).substr(0, 90), std::string(10, 'x')}) {
+    Scenario s;
+    WriteFileBytes(s.NotesPath(), bytes);
+    HANDLE p = s.Start({"SHOWPUBLIC"});
+    Scenario::AnswerMessageBox(p);
+    EXPECT_EQ(Scenario::WaitExit(p), 0);
+    EXPECT_EQ(ReadFileBytes(s.NotesPath()), bytes);
+  }
 }
 
 TEST(Shell, ADamagedFileIsReportedAndKeptAside) {

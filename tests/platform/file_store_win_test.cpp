@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <thread>
 
@@ -65,7 +67,7 @@ TEST(WinFileStore, KeepsTheOldFileUnderAnotherName) {
 
 TEST(WinFileStore, AFileHeldByAnotherProgramIsNotReplaced) {
   pnbtest::TempDir dir;
-  WinFileStore store;
+  WinFileStore store(5);  // the hold outlasts every try; no need to wait long
   const std::string path = dir.File("PnbNotes.dat");
   WriteBytes(path, "previous notes");
   Holder holder(path);
@@ -101,7 +103,7 @@ TEST(WinFileStore, NotesSurviveAWriteThatCannotFinish) {
   // The new file is written in full but cannot be swapped in: the previous
   // bytes stay, and after a failed read they survive under the copy name.
   pnbtest::TempDir dir;
-  WinFileStore store;
+  WinFileStore store(5);
   FixedClock clock(45427);
   FixedProgramInfo program({1, 0, 0}, dir.Dir());
   NotesFile file(store, clock, program);
@@ -171,6 +173,33 @@ TEST(WinFileStore, ADirectoryInPlaceOfTheDataFileGivesClearCodes) {
   file.StampLastAccess();
   EXPECT_EQ(ReadBytes(path + "\\inside.txt"), "kept");
   EXPECT_FALSE(store.Exists(TempPathFor(path)));
+}
+
+TEST(ModulePath, IsReadWholeOrNotAtAll) {
+  // The system call fills the buffer with what fits and answers its size
+  // when the path is longer.
+  const auto system = [](const std::string& path) {
+    return [path](char* buffer, DWORD size) -> DWORD {
+      const size_t n = std::min<size_t>(path.size(), size - 1);
+      memcpy(buffer, path.data(), n);
+      buffer[n] = '\0';
+      return path.size() >= size ? size : static_cast<DWORD>(path.size());
+    };
+  };
+  const std::string deep = "C:\\" + std::string(280, 'd') + "\\Pinnacleboard.exe";
+  ASSERT_GT(deep.size(), 300u);
+  EXPECT_EQ(ReadWholePath(system(deep)), deep);
+  EXPECT_EQ(ReadWholePath(system("C:\\P\\x.exe")), "C:\\P\\x.exe");
+  EXPECT_EQ(ReadWholePath(system(std::string(MAX_PATH - 1, 'p'))), std::string(MAX_PATH - 1, 'p'));
+  EXPECT_EQ(ReadWholePath(system(std::string(70000, 'p'))), "") << "no Windows path is that long";
+  EXPECT_EQ(ReadWholePath([](char*, DWORD) -> DWORD { return 0; }), "");
+
+  FixedProgramInfo program({1, 0, 0}, "");
+  program.SetExePath(deep);
+  EXPECT_EQ(program.ExeDir(), deep.substr(0, deep.size() - 17));
+  EXPECT_EQ(program.ExeTitle(), "Pinnacleboard");
+  program.SetExePath("");
+  EXPECT_EQ(program.ExeDir(), "") << "an unknown path gives no directory to work in";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // booleans and numbers, which access each operation asks for, and what a
 // failed write reports.
 #include "settings/settings.h"
+#include "support/fake_settings_store.h"
 
 #include <gtest/gtest.h>
 

@@ -49,8 +49,11 @@ ENV
 if [ ! -f "$prefix/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
   # No window manager runs on the virtual display: let Wine draw captions
-  # and frames itself, so screenshots show what a user would see.
+  # and frames itself, so screenshots show what a user would see, and keep
+  # its own tray window unmanaged, or each process's first removal of a
+  # tray icon waits about two seconds for a manager that never answers.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 fi
 # Keep the server alive for the whole run: later process starts are fast.
 wineserver -p >/dev/null 2>&1

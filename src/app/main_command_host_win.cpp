@@ -1,0 +1,68 @@
+#include "app/main_command_host_win.h"
+
+#include "app/autostart_win.h"
+#include "app/dialogs_win.h"
+#include "app/form1_win.h"
+
+namespace pnb {
+
+void MainCommandHost::ReadInstallRecord() { pnb::ReadInstallRecord(form_.registry_, form_.options_); }
+
+bool MainCommandHost::IsInstalled() { return pnb::IsInstalled(form_.registry_); }
+
+bool MainCommandHost::IsAutoStartRegistered() { return pnb::IsAutoStartRegistered(); }
+
+std::string MainCommandHost::InstalledVersion() { return form_.options_.rNver; }
+
+bool MainCommandHost::KeepRun() { return form_.options_.rKeepRun; }
+
+void MainCommandHost::ReportRegistryFailure(const RegistryWriteResult& result) {
+  if (result.ok()) return;
+  // The registry's own wording for a value it could not set.
+  ShowSystemError(form_.dialogs_, "Echec à la définition des données pour '" + result.valueName + "'",
+                  result.error);
+}
+
+void MainCommandHost::WriteInstallRecord() {
+  ReportRegistryFailure(
+      pnb::WriteInstallRecord(form_.registry_, form_.program_.ExeDir(), form_.program_.Version()));
+}
+
+void MainCommandHost::EnableAutoStart() {
+  WriteInstallRecord();
+  const RegistryWriteResult run = WriteAutoStartValue();
+  ReportRegistryFailure(run);
+  if (run.ok()) {
+    form_.options_.rAutoRunREG = true;
+    form_.settingsDirty_ = true;
+  }
+}
+
+int32_t MainCommandHost::ShowDueNotes(int32_t ownerId) {
+  return form_.showDue_ ? form_.showDue_(form_, ownerId) : 0;
+}
+
+void MainCommandHost::ReShowPopups() { form_.ReShowPopups(); }
+
+void MainCommandHost::StampLastAccess() { form_.notesFile_.StampLastAccess(); }
+
+void MainCommandHost::EndApplication() { form_.EndApplication(); }
+
+void MainCommandHost::RequestMainWindow() { form_.showMainAtStart_ = true; }
+
+void MainCommandHost::SetToolWindowStyle() {
+  SetWindowLongPtrA(form_.application_, GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+  // The main window loses the taskbar button it asked for at a plain start.
+  const LONG_PTR ex = GetWindowLongPtrA(form_.hwnd(), GWL_EXSTYLE);
+  SetWindowLongPtrA(form_.hwnd(), GWL_EXSTYLE, ex & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
+}
+
+void MainCommandHost::SelectOwnerInCombo(const std::string& name) {
+  form_.SelectOwnerInCombo(name);
+}
+
+bool MainCommandHost::PagesPending() { return form_.pagesPending_; }
+
+DateValue MainCommandHost::Today() { return form_.clock_.Today(); }
+
+}  // namespace pnb

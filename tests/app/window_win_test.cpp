@@ -1,0 +1,64 @@
+// The one window binding: messages reach the object, a failing handler
+// never unwinds into the system and never lets a close through.
+#include "app/window_win.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace pnb {
+namespace {
+
+class Probe : public WindowBase {
+public:
+  UINT failOn = 0;
+  bool finished = false;
+  std::vector<UINT> seen;
+
+protected:
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == failOn) throw std::runtime_error("handler failed");
+    if (msg == WM_APP) seen.push_back(msg);
+    return Default(msg, wParam, lParam);
+  }
+  void OnFinalMessage() override { finished = true; }
+};
+
+HWND CreateProbe(Probe& probe) {
+  WindowBase::RegisterWindowClass(GetModuleHandleA(nullptr), "PnbProbe");
+  return probe.CreateBound(0, "PnbProbe", "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr);
+}
+
+TEST(WindowBinding, AFailingHandlerGetsASafeAnswerAndIsReported) {
+  std::vector<UINT> reported;
+  WindowBase::SetFailureReporter([&](UINT msg) { reported.push_back(msg); });
+  {
+    Probe probe;
+    HWND hwnd = CreateProbe(probe);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(probe.hwnd(), hwnd);
+    SendMessageA(hwnd, WM_APP, 0, 0);
+    EXPECT_EQ(probe.seen, std::vector<UINT>{WM_APP});
+
+    probe.failOn = WM_CLOSE;
+    EXPECT_EQ(SendMessageA(hwnd, WM_CLOSE, 0, 0), 0);
+    EXPECT_TRUE(IsWindow(hwnd)) << "a failed close handler must not close";
+    EXPECT_EQ(reported, std::vector<UINT>{WM_CLOSE});
+
+    probe.failOn = 0;
+    DestroyWindow(hwnd);
+    EXPECT_TRUE(probe.finished);
+    EXPECT_EQ(probe.hwnd(), nullptr);
+  }
+  {
+    Probe failsToCreate;
+    failsToCreate.failOn = WM_CREATE;
+    EXPECT_EQ(CreateProbe(failsToCreate), nullptr);
+    EXPECT_EQ(failsToCreate.hwnd(), nullptr);
+  }
+  WindowBase::SetFailureReporter(nullptr);
+}
+
+}  // namespace
+}  // namespace pnb
