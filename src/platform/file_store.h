@@ -25,8 +25,8 @@ public:
   // Reads the whole file in one pass.
   virtual FileError ReadAll(const std::string& path, std::string& bytes) = 0;
   // Writes bytes to a file beside path, flushes it and swaps it in. With
-  // keepOldAs non-empty, an existing file at path is renamed to keepOldAs
-  // instead of being replaced. On failure the file at path is unchanged.
+  // keepOldAs non-empty, an existing file at path is kept under keepOldAs
+  // as well. On failure the file at path is unchanged.
   virtual FileError Replace(const std::string& path, const std::string& bytes,
                             const std::string& keepOldAs) = 0;
   // Overwrites bytes at offset of an existing file.
