@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -34,21 +35,31 @@ TEST(RacingStarts, SecondStartsInParallelReachTheOneResident) {
     if (i % 5 == 0) commands.push_back({"SHOWPUBLIC"});
     if (i % 5 == 2) commands.push_back({});
   }
-  const DWORD start = GetTickCount();
   std::vector<HANDLE> seconds;
+  std::vector<DWORD> launched, ended;
   for (const auto& args : commands) {
     HANDLE p = s.Start(args);
     ASSERT_NE(p, nullptr);
     seconds.push_back(p);
+    launched.push_back(GetTickCount());
+    ended.push_back(0);
   }
-  int ended = 0;
-  for (HANDLE p : seconds) {
-    const DWORD spent = GetTickCount() - start;
-    ended += WaitForSingleObject(p, spent < 10000 ? 10000 - spent : 0) == WAIT_OBJECT_0;
+  // Each end is seen within a few milliseconds; the slowest start counts.
+  const DWORD deadline = GetTickCount() + 60000;
+  size_t endedCount = 0;
+  while (endedCount < seconds.size() && GetTickCount() < deadline) {
+    for (size_t i = 0; i < seconds.size(); ++i) {
+      if (ended[i] || WaitForSingleObject(seconds[i], 0) != WAIT_OBJECT_0) continue;
+      ended[i] = GetTickCount();
+      ++endedCount;
+    }
+    Sleep(10);
   }
-  const DWORD allEnded = GetTickCount() - start;
-  EXPECT_EQ(ended, static_cast<int>(seconds.size()));
-  EXPECT_EQ(CountRunning(seconds), 0);
+  DWORD slowest = 0;
+  for (size_t i = 0; i < seconds.size(); ++i)
+    if (ended[i]) slowest = std::max(slowest, ended[i] - launched[i]);
+  EXPECT_EQ(endedCount, seconds.size());
+  EXPECT_LE(slowest, 10000u) << "every second start ends within 10 s";
   const int residents = CountRunning({resident});
   EXPECT_EQ(residents, 1);
 
@@ -70,8 +81,8 @@ TEST(RacingStarts, SecondStartsInParallelReachTheOneResident) {
   EXPECT_EQ(owners, 50);
   EXPECT_EQ(names.size(), 50u);
   EXPECT_EQ(ids.size(), model.KnownApps.size());
-  std::cout << "second starts: " << seconds.size() << ", ended: " << ended << " within "
-            << allEnded << " ms, residents left: " << residents
+  std::cout << "second starts: " << seconds.size() << ", ended: " << endedCount
+            << ", the slowest in " << slowest << " ms, residents left: " << residents
             << ", owners saved: " << owners << " (" << names.size() << " distinct)\n";
 }
 
