@@ -11,6 +11,9 @@
 
 namespace pnb {
 
+static_assert(TNotesWin::kMsgPopupClosed == MsgPopupClosed, "popups post what the form hears");
+static_assert(TNotesWin::kMsgShowMain == MsgShowMain, "popups post what the form hears");
+
 namespace {
 
 const char* const kFormClass = "TForm1";
@@ -64,9 +67,7 @@ TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& pro
       commands_{host_, model_, saved_, ShellFlags, program_.Version()} {}
 
 TForm1::~TForm1() {
-  for (HWND popup : popupWindows_) {
-    if (IsWindow(popup)) DestroyWindow(popup);
-  }
+  display_.reset();
   if (hwnd()) DestroyWindow(hwnd());
   if (application_) DestroyWindow(application_);
 }
@@ -100,6 +101,9 @@ bool TForm1::Create(HINSTANCE instance) {
   if (!CreateBound(plainStart ? WS_EX_APPWINDOW : 0, kFormClass, " Pinnacleboard.", style, x, y,
                    w, h, application_))
     return false;
+  // Popups are owned by the application window: no taskbar button each.
+  display_.reset(new NoteDisplay(hwnd(), application_, lang_,
+                                 [this](const std::string& tip) { tray_.SetTip(tip); }));
   if (!CreateControls()) return false;
   FormCreate();
   return true;
@@ -255,8 +259,8 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case kMsgRunForwarded: RunForwardedCommand(); return 0;
     case kMsgEndApplication: DestroyWindow(hwnd()); return 0;
     case kMsgShowTrayMenu: {
-      const POINT at = {GetSystemMetrics(SM_CXSCREEN) - 300, GetSystemMetrics(SM_CYSCREEN) - 100};
-      TrayPopMenu.Popup(hwnd(), at, lang_, !popups_.popups.empty());
+      const POINT at = {static_cast<LONG>(wParam), static_cast<LONG>(lParam)};
+      TrayPopMenu.Popup(hwnd(), at, lang_, !display_->Popups().popups.empty());
       return 0;
     }
     case WM_COMMAND:
@@ -312,7 +316,7 @@ void TForm1::OnClose() {
 }
 
 bool TForm1::FormClose() {
-  switch (DecideClose(popups_.OpenPopupCount, ShellFlags, options_.rKeepRun, quitRequested_)) {
+  switch (DecideClose(display_->Popups().OpenPopupCount, ShellFlags, options_.rKeepRun, quitRequested_)) {
     case CloseAction::HideWhilePopupsOpen:
       ShowWindow(hwnd(), SW_HIDE);
       return false;
@@ -326,11 +330,7 @@ bool TForm1::FormClose() {
   }
   if (!notesPath_.empty())
     SaveNotesAtClose(notesFile_, files_, notesPath_, model_, dialogs_, lang_, SystemErrorText);
-  for (HWND popup : popupWindows_) {
-    if (IsWindow(popup)) DestroyWindow(popup);
-  }
-  popupWindows_.clear();
-  popups_ = PopupSet();
+  display_->DestroyAll();
   tray_.Remove();
   ProcessPendingMessages();
   return true;
@@ -425,10 +425,7 @@ void TForm1::RunForwardedCommand() {
 }
 
 void TForm1::OnPopupClosed() {
-  const bool none = ProcessClosedPopups(popups_, model_, [this](tPnbNote& note, bool again) {
-    MarkDismissed(note, again, clock_);
-  });
-  if (none) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
+  if (display_->PopupClosed(model_, clock_)) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
 }
 
 void TForm1::ShowMainWindow() {
@@ -449,22 +446,18 @@ void TForm1::OnTrayIcon(LPARAM mouseMessage) {
   if (mouseMessage != WM_LBUTTONDOWN && mouseMessage != WM_RBUTTONDOWN) return;
   POINT pt;
   GetCursorPos(&pt);
-  TrayPopMenu.Popup(hwnd(), pt, lang_, !popups_.popups.empty());
+  TrayPopMenu.Popup(hwnd(), pt, lang_, !display_->Popups().popups.empty());
 }
 
 void TForm1::OnTrayCommand(UINT id) {
   switch (id) {
-    case kCmdAllNotes:
-      for (size_t i : ReopenAllPopups(popups_)) ShowPopup(i);
-      break;
-    case kCmdOpened:
-      for (size_t i : OpenedPopups(popups_)) ShowPopup(i);
-      break;
+    case kCmdAllNotes: display_->ReopenAll(); break;
+    case kCmdOpened: display_->ShowOpened(); break;
     case kCmdMainWindow:
       OnShowMain();
       break;
     case kCmdQuit:
-      for (size_t i : PopupsToCloseAtQuit(popups_)) ClosePopup(i);
+      display_->CloseAllAtQuit();
       quitRequested_ = true;
       ShellFlags = 0;
       PostMessageA(hwnd(), WM_CLOSE, 0, 0);
@@ -474,25 +467,12 @@ void TForm1::OnTrayCommand(UINT id) {
   }
 }
 
-void TForm1::ShowPopup(size_t index) {
-  if (index < popupWindows_.size() && IsWindow(popupWindows_[index]))
-    ShowWindow(popupWindows_[index], SW_SHOWNOACTIVATE);
-}
-
-void TForm1::ClosePopup(size_t index) {
-  // A closing popup tells the main window, which then applies the close to
-  // its note.
-  if (index < popupWindows_.size() && IsWindow(popupWindows_[index]))
-    ShowWindow(popupWindows_[index], SW_HIDE);
-  popups_.popups[index].closeRequested = true;
-  PostMessageA(hwnd(), MsgPopupClosed, 0, 0);
-}
-
 void TForm1::ReShowPopups() {
-  for (size_t i : OpenedPopups(popups_)) ShowPopup(i);
+  POINT at;
   // The menu has a loop of its own: it opens once this command is over, so
   // that later second starts need not wait for the user to close it.
-  PostMessageA(hwnd(), kMsgShowTrayMenu, 0, 0);
+  if (display_->ReShowPopups(ShellFlags, at))
+    PostMessageA(hwnd(), kMsgShowTrayMenu, static_cast<WPARAM>(at.x), static_cast<LPARAM>(at.y));
 }
 
 void TForm1::EndApplication() {
@@ -559,7 +539,7 @@ void TForm1::SelectOwnerInCombo(const std::string& name) {
 }
 
 void TForm1::UpdateTrayTip() {
-  tray_.SetTip(TrayTipText(popups_.popups.size(), lang_.Text("hnt_trayDisp")));
+  tray_.SetTip(TrayTipText(display_->Popups().popups.size(), lang_.Text("hnt_trayDisp")));
 }
 
 }  // namespace pnb

@@ -21,9 +21,11 @@
 #include "app/tray_icon_win.h"
 #include "app/tray_menu_win.h"
 #include "app/window_win.h"
+#include "display/note_display_win.h"
 #include "mail/mapi_mail_win.h"
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
+#include "schedule/locale_win.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 
@@ -38,9 +40,6 @@ class OwnerChoicePage;
 
 class TForm1 : public WindowBase, private PageServices {
 public:
-  // Shows the due notes of one owner and returns the number of popups open.
-  using ShowDueFn = std::function<int32_t(TForm1&, int32_t ownerId)>;
-
   // settings: the registry key of the program's settings; program: the
   // executable's version and place (fakes in tests).
   TForm1(Dialogs& dialogs, SettingsStore& settings, const ProgramInfo& program,
@@ -59,10 +58,10 @@ public:
 
   HWND ApplicationWindow() const { return application_; }
   NotesModel& model() { return model_; }
-  PopupSet& popups() { return popups_; }
+  // The note popups; made with the window, so null only before Create.
+  NoteDisplay* display() { return display_.get(); }
   const LanguageTable& lang() const { return lang_; }
   uint8_t ShellFlags = 0;
-  void SetShowDue(ShowDueFn fn) { showDue_ = std::move(fn); }
   // Hands due notes with a mail request to the mail system; its MAPI
   // sender also serves the parameters page's MAPI test.
   WinNoteMailer& Mailer() { return mailer_; }
@@ -73,7 +72,7 @@ public:
 private:
   friend class MainCommandHost;
   // Posted to itself: run the next forwarded command; end the program;
-  // open the tray menu near the bottom-right corner of the screen.
+  // open the tray menu at the screen point (wParam, lParam).
   static constexpr UINT kMsgRunForwarded = WM_APP + 1;
   static constexpr UINT kMsgEndApplication = WM_APP + 2;
   static constexpr UINT kMsgShowTrayMenu = WM_APP + 3;
@@ -106,8 +105,6 @@ private:
   void EndApplication();
   void ReShowPopups();
   void SelectOwnerInCombo(const std::string& name);
-  void ShowPopup(size_t index);
-  void ClosePopup(size_t index);
   // Waits ms milliseconds while messages keep flowing.
   void WaitProcessingMessages(DWORD ms);
   // Dispatches what waits in the queue; false when the program is ending.
@@ -138,8 +135,8 @@ private:
   NotesFile notesFile_;
   std::string notesPath_;
   NotesModel model_;
-  PopupSet popups_;
-  std::vector<HWND> popupWindows_;  // parallel to popups_.popups
+  WinLocale locale_;  // day and month names of title macros
+  std::unique_ptr<NoteDisplay> display_;
   SavedCommandState saved_;
   MainCommandHost host_;
   CommandContext commands_;
@@ -150,7 +147,6 @@ private:
   TrayIcon tray_;
   TrayMenu TrayPopMenu;
   MenuPainter menuPainter_{lang_};  // measures and draws the tray menu's items
-  ShowDueFn showDue_;
   EditState edit_;
 
   UINT instanceMessage_ = 0;

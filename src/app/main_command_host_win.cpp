@@ -39,7 +39,9 @@ void MainCommandHost::EnableAutoStart() {
 }
 
 int32_t MainCommandHost::ShowDueNotes(int32_t ownerId) {
-  return form_.showDue_ ? form_.showDue_(form_, ownerId) : 0;
+  ShowDueContext ctx{form_.model_, form_.ShellFlags, form_.clock_,           form_.locale_,
+                     form_.lang_,  form_.mailer_,    form_.options_.rUsrDtFmt};
+  return form_.display_->ShowDueNotes(ownerId, ctx);
 }
 
 void MainCommandHost::ReShowPopups() { form_.ReShowPopups(); }

@@ -22,34 +22,6 @@ std::string TrayTipText(size_t popupCount, const std::string& trayDisp) {
   return tip;
 }
 
-std::vector<size_t> ReopenAllPopups(PopupSet& set) {
-  std::vector<size_t> show;
-  for (size_t i = 0; i < set.popups.size(); ++i) {
-    PopupRecord& p = set.popups[i];
-    if (p.handled) {
-      p.handled = false;
-      p.closeRequested = false;
-      ++set.OpenPopupCount;
-    }
-    show.push_back(i);
-  }
-  return show;
-}
-
-std::vector<size_t> OpenedPopups(const PopupSet& set) {
-  std::vector<size_t> open;
-  for (size_t i = 0; i < set.popups.size(); ++i) {
-    if (!set.popups[i].handled) open.push_back(i);
-  }
-  return open;
-}
-
-std::vector<size_t> PopupsToCloseAtQuit(PopupSet& set) {
-  std::vector<size_t> close = OpenedPopups(set);
-  for (size_t i : close) set.popups[i].showAgain = true;
-  return close;
-}
-
 std::string CentredHint(const std::string& text, int barWidth, int textWidth, int spaceWidth) {
   if (spaceWidth <= 0) return text;
   const int n = (barWidth - textWidth) / (2 * spaceWidth);

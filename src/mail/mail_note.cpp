@@ -1,7 +1,7 @@
 #include "mail/mail_note.h"
 
 #include "mail/address_list.h"
-#include "mail/format_text.h"
+#include "settings/format_text.h"
 #include "mail/mail_url.h"
 #include "schedule/date_macros.h"
 

@@ -58,10 +58,12 @@ bool RegisterOwner(NotesModel& model, const std::string& name, DateValue today,
 bool StoreNote(NotesModel& model, tPnbNote note, int32_t editIndex) {
   if (note.title.size() > kMaxTitleLength) note.title.resize(kMaxTitleLength);
   try {
-    if (editIndex >= 0 && static_cast<size_t>(editIndex) < model.NoteList.size())
+    if (editIndex >= 0 && static_cast<size_t>(editIndex) < model.NoteList.size()) {
       model.NoteList[editIndex] = std::move(note);
-    else
+      ++model.NoteListChanges;
+    } else {
       model.NoteList.push_back(std::move(note));
+    }
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -71,7 +73,13 @@ bool StoreNote(NotesModel& model, tPnbNote note, int32_t editIndex) {
 bool RemoveNote(NotesModel& model, int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= model.NoteList.size()) return false;
   model.NoteList.erase(model.NoteList.begin() + index);
+  ++model.NoteListChanges;
   return true;
+}
+
+void ClearNotes(NotesModel& model) {
+  model.NoteList.clear();
+  ++model.NoteListChanges;
 }
 
 std::string StoredNotesCaption(const NotesModel& model) {

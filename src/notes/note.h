@@ -70,6 +70,10 @@ struct NotesModel {
   std::vector<tPnbNote> NoteList;
   std::vector<tNotesOwner> KnownApps;  // its size is the file's owner count
   std::vector<int32_t> ShownOwners;
+  // Bumped whenever notes move or are replaced (a replacing store, a
+  // remove, delete-all), so whoever holds an index can tell it went stale.
+  // An append moves nothing and leaves it alone.
+  uint64_t NoteListChanges = 0;
 };
 
 struct OwnerLookup {
@@ -94,6 +98,8 @@ bool StoreNote(NotesModel& model, tPnbNote note, int32_t editIndex = -1);
 // Removes the note at index; later notes move down by one. False for an
 // index outside the list.
 bool RemoveNote(NotesModel& model, int32_t index);
+// Empties NoteList (delete-all).
+void ClearNotes(NotesModel& model);
 // "Stored notes : " and the number of notes, for the about page.
 std::string StoredNotesCaption(const NotesModel& model);
 

@@ -15,6 +15,20 @@ constexpr size_t kMinNoteSize = 86;
 // The smallest possible owner: empty name, id and date.
 constexpr size_t kMinOwnerSize = 16;
 
+// Little-endian fields at a byte pointer.
+uint16_t GetU16(const uint8_t* b) { return static_cast<uint16_t>(b[0] | b[1] << 8); }
+int32_t GetI32(const uint8_t* b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                              static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+double GetF64(const uint8_t* b) {
+  uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = bits << 8 | b[i];
+  double v;
+  std::memcpy(&v, &bits, 8);
+  return v;
+}
+
 // Reads fixed-width little-endian fields from a file image and stops for
 // good at the first field that runs past the end.
 class Reader {
@@ -26,45 +40,43 @@ public:
   bool AtEnd() const { return pos_ >= size_; }
   size_t Remaining() const { return size_ - pos_; }
 
-  void Bytes(void* out, size_t n) {
-    if (!Take(n)) {
-      std::memset(out, 0, n);
-      return;
+  // The next n bytes, or nullptr (and the reader stopped) when fewer remain.
+  const uint8_t* Take(size_t n) {
+    if (!ok_ || n > size_ - pos_) {
+      ok_ = false;
+      pos_ = size_;
+      return nullptr;
     }
-    std::memcpy(out, p_ + pos_ - n, n);
+    pos_ += n;
+    return p_ + pos_ - n;
+  }
+
+  void Bytes(void* out, size_t n) {
+    const uint8_t* b = Take(n);
+    if (b)
+      std::memcpy(out, b, n);
+    else
+      std::memset(out, 0, n);
   }
   uint8_t U8() {
-    uint8_t v = 0;
-    Bytes(&v, 1);
-    return v;
-  }
-  uint16_t U16() {
-    uint8_t b[2];
-    Bytes(b, 2);
-    return static_cast<uint16_t>(b[0] | b[1] << 8);
+    const uint8_t* b = Take(1);
+    return b ? b[0] : 0;
   }
   int32_t I32() {
-    uint8_t b[4];
-    Bytes(b, 4);
-    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                                static_cast<uint32_t>(b[2]) << 16 |
-                                static_cast<uint32_t>(b[3]) << 24);
+    const uint8_t* b = Take(4);
+    return b ? GetI32(b) : 0;
   }
   double F64() {
-    uint8_t b[8];
-    Bytes(b, 8);
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = bits << 8 | b[i];
-    double v;
-    std::memcpy(&v, &bits, 8);
-    return v;
+    const uint8_t* b = Take(8);
+    return b ? GetF64(b) : 0;
   }
   // A counted string: int32 length, then that many bytes (none for <= 0).
   std::string Counted() {
     const int32_t len = I32();
     if (!ok_ || len <= 0) return {};
-    if (!Take(static_cast<size_t>(len))) return {};
-    return std::string(reinterpret_cast<const char*>(p_ + pos_ - len), static_cast<size_t>(len));
+    const uint8_t* b = Take(static_cast<size_t>(len));
+    if (!b) return {};
+    return std::string(reinterpret_cast<const char*>(b), static_cast<size_t>(len));
   }
 
   // Marks the input damaged: every later read gives zeros.
@@ -74,27 +86,23 @@ public:
   }
 
 private:
-  bool Take(size_t n) {
-    if (!ok_ || n > size_ - pos_) {
-      ok_ = false;
-      pos_ = size_;
-      return false;
-    }
-    pos_ += n;
-    return true;
-  }
-
   const uint8_t* p_;
   size_t size_;
   size_t pos_ = 0;
   bool ok_ = true;
 };
 
+// Writes fixed-width little-endian fields into a buffer sized beforehand
+// (FileSize): a save of a large list appends nothing byte by byte.
 class Writer {
 public:
-  explicit Writer(std::string& out) : out_(out) {}
-  void Bytes(const void* p, size_t n) { out_.append(static_cast<const char*>(p), n); }
-  void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
+  explicit Writer(char* out) : p_(out) {}
+  void Bytes(const void* p, size_t n) {
+    if (n == 0) return;
+    std::memcpy(p_, p, n);
+    p_ += n;
+  }
+  void U8(uint8_t v) { *p_++ = static_cast<char>(v); }
   void U16(uint16_t v) {
     U8(static_cast<uint8_t>(v));
     U8(static_cast<uint8_t>(v >> 8));
@@ -112,9 +120,10 @@ public:
     I32(static_cast<int32_t>(s.size()));
     Bytes(s.data(), s.size());
   }
+  const char* end() const { return p_; }
 
 private:
-  std::string& out_;
+  char* p_;
 };
 
 // Day numbers of 1 January 100 and 31 December 9999: a stored date outside
@@ -142,29 +151,35 @@ bool HasSignature(const FileHeader& h) {
   return std::memcmp(h.signature, kSignature, sizeof kSignature) == 0;
 }
 
-tPnbNote ReadNote(Reader& in) {
-  tPnbNote n;
-  n.ownerId = in.I32();
-  n.state = in.U8();
-  n.purgeDate = CheckedDate(in, in.F64());
-  n.dueDate = CheckedDate(in, in.F64());
-  n.kind = static_cast<uint8_t>(in.I32() & 0xFF);
-  n.period = in.U16();
-  n.fromStart = in.U8();
-  uint8_t title[31];
-  in.Bytes(title, sizeof title);
+// The fields of a note before its text, 59 bytes.
+constexpr size_t kNoteFixedSize = 4 + 1 + 8 + 8 + 4 + 2 + 1 + 31;
+
+// Reads a note into n, a fresh record. A note cut short anywhere fails the
+// whole file, so its fixed fields are taken at once.
+void ReadNote(Reader& in, tPnbNote& n) {
+  const uint8_t* f = in.Take(kNoteFixedSize);
+  if (!f) return;
+  n.ownerId = GetI32(f);
+  n.state = f[4];
+  n.purgeDate = CheckedDate(in, GetF64(f + 5));
+  n.dueDate = CheckedDate(in, GetF64(f + 13));
+  n.kind = static_cast<uint8_t>(GetI32(f + 21) & 0xFF);
+  n.period = GetU16(f + 25);
+  n.fromStart = f[27];
+  const uint8_t* title = f + 28;
   const size_t len = title[0] > kMaxTitleLength ? kMaxTitleLength : title[0];
   n.title.assign(reinterpret_cast<const char*>(title + 1), len);
   n.text = in.Counted();
-  n.mailEnabled = in.U8();
-  n.mailPrepareOnly = in.U8();
-  n.mailConfirm = in.U8();
+  const uint8_t* flags = in.Take(3);
+  if (!flags) return;
+  n.mailEnabled = flags[0];
+  n.mailPrepareOnly = flags[1];
+  n.mailConfirm = flags[2];
   n.mailSender = in.Counted();
   n.mailTo = in.Counted();
   n.mailCc = in.Counted();
   n.mailBcc = in.Counted();
   n.mailAttach = in.Counted();
-  return n;
 }
 
 void WriteNote(Writer& out, const tPnbNote& n) {
@@ -218,9 +233,10 @@ int32_t ParseInto(const std::string& bytes, const ProgramVersion& program, FileH
 
   model.NoteList.reserve(in.Remaining() / kMinNoteSize);
   while (!in.AtEnd()) {
-    tPnbNote note = ReadNote(in);
+    // Read in place: a moved note costs seven string moves.
+    model.NoteList.emplace_back();
+    ReadNote(in, model.NoteList.back());
     if (!in.ok()) return kReadWriteError;
-    model.NoteList.push_back(std::move(note));
   }
   return static_cast<int32_t>(model.NoteList.size());
 }
@@ -247,14 +263,20 @@ int32_t ParseNotesFile(const std::string& bytes, const ProgramVersion& program,
 
 std::string SerializeNotesFile(const FileHeader& header, const NotesModel& model,
                                DateValue today) {
-  std::string bytes;
-  size_t estimate = kHeaderSize + model.KnownApps.size() * kMinOwnerSize;
+  // Done notes disappear on their purge day.
+  const auto kept = [today](const tPnbNote& n) {
+    return !(n.state == StateDone && n.purgeDate <= today);
+  };
+  // The exact size first, so the writer never grows the image.
+  size_t size = kHeaderSize;
+  for (const tNotesOwner& owner : model.KnownApps) size += kMinOwnerSize + owner.name.size();
   for (const tPnbNote& n : model.NoteList)
-    estimate += kMinNoteSize + n.text.size() + n.mailSender.size() + n.mailTo.size() +
-                n.mailCc.size() + n.mailBcc.size() + n.mailAttach.size();
-  bytes.reserve(estimate);
+    if (kept(n))
+      size += kMinNoteSize + n.text.size() + n.mailSender.size() + n.mailTo.size() +
+              n.mailCc.size() + n.mailBcc.size() + n.mailAttach.size();
+  std::string bytes(size, '\0');
 
-  Writer out(bytes);
+  Writer out(&bytes[0]);
   out.Bytes(header.signature, 6);
   out.U8(header.spare);
   out.I32(header.major);
@@ -267,11 +289,8 @@ std::string SerializeNotesFile(const FileHeader& header, const NotesModel& model
     out.I32(owner.id);
     out.F64(owner.lastShown);
   }
-  for (const tPnbNote& n : model.NoteList) {
-    // Done notes disappear on their purge day.
-    if (n.state == StateDone && n.purgeDate <= today) continue;
-    WriteNote(out, n);
-  }
+  for (const tPnbNote& n : model.NoteList)
+    if (kept(n)) WriteNote(out, n);
   return bytes;
 }
 
@@ -355,9 +374,9 @@ void NotesFile::StampLastAccess() {
   if (NotesFileFrozen || readPath_.empty() || readPath_ != DefaultPath()) return;
   const std::string path = readPath_;
   if (!files_.Exists(path) || !RefreshHeader()) return;
-  std::string date;
+  char date[8];
   Writer(date).F64(header.lastAccess);
-  files_.WriteAt(path, kLastAccessOffset, date);
+  files_.WriteAt(path, kLastAccessOffset, std::string(date, sizeof date));
 }
 
 }  // namespace pnb

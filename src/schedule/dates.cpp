@@ -80,22 +80,33 @@ uint16_t SemesterLength(DateValue date) { return GroupLength(date, 6); }
 uint16_t DayInYear(DateValue date) { return DayInGroup(date, 12); }
 uint16_t YearLength(DateValue date) { return GroupLength(date, 12); }
 
-DateValue PeriodStart(const Clock& clock, int kind, int shift) {
-  int groupSize;
+namespace {
+
+// Months in a period of kind 4..7; 0 for any other kind.
+int GroupSize(int kind) {
   switch (kind) {
-    case EveryMonth: groupSize = 1; break;
-    case EveryTrimester: groupSize = 3; break;
-    case EverySemester: groupSize = 6; break;
-    case EveryYear: groupSize = 12; break;
+    case EveryMonth: return 1;
+    case EveryTrimester: return 3;
+    case EverySemester: return 6;
+    case EveryYear: return 12;
     default: return 0;
   }
-  const CivilDay today = Decode(CurrentDay(clock));
+}
+
+DateValue GroupStart(const CivilDay& day, int groupSize, int shift) {
   // Count months from year 0 so that a shift across a year end needs no
   // special case; the group starts stay at months 1, 4, 7, 10 (or 1, 7).
-  const int months =
-      today.year * 12 + GroupStartMonth(today.month, groupSize) - 1 + shift * groupSize;
+  const int months = day.year * 12 + GroupStartMonth(day.month, groupSize) - 1 + shift * groupSize;
   const int year = months >= 0 ? months / 12 : (months - 11) / 12;
   return EncodeDate(year, months - year * 12 + 1, 1);
+}
+
+}  // namespace
+
+DateValue PeriodStart(const Clock& clock, int kind, int shift) {
+  const int groupSize = GroupSize(kind);
+  if (groupSize == 0) return 0;
+  return GroupStart(Decode(CurrentDay(clock)), groupSize, shift);
 }
 
 uint16_t PeriodPosition(int kind, bool fromStart, DateValue date) {
@@ -111,13 +122,33 @@ uint16_t PeriodPosition(int kind, bool fromStart, DateValue date) {
 }
 
 DateValue LastDueDate(const Clock& clock, int position, int n, int kind, bool fromStart) {
-  if (kind == Weekly) {
-    const DateValue today = CurrentDay(clock);
-    return position > n ? today - (position - n) : today - (7 - n + position);
+  return DueCalendar(CurrentDay(clock)).LastDueDate(position, n, kind, fromStart);
+}
+
+DueCalendar::DueCalendar(DateValue day) : day_(std::floor(day)), weekday_(IsoWeekday(day_)) {
+  const CivilDay civil = Decode(day_);
+  for (int kind = EveryMonth; kind <= EveryYear; ++kind) {
+    const int groupSize = GroupSize(kind);
+    DateValue* starts = starts_[kind - EveryMonth];
+    for (int shift = -1; shift <= 1; ++shift) starts[shift + 1] = GroupStart(civil, groupSize, shift);
+    const uint16_t inPeriod = static_cast<uint16_t>(day_ - starts[1] + 1);
+    const uint16_t length = static_cast<uint16_t>(starts[2] - starts[1]);
+    positions_[kind - EveryMonth][1] = inPeriod;
+    positions_[kind - EveryMonth][0] = static_cast<uint16_t>(length - inPeriod + 1);
   }
+}
+
+uint16_t DueCalendar::Position(int kind, bool fromStart) const {
   if (kind < EveryMonth || kind > EveryYear) return 0;
-  if (fromStart) return PeriodStart(clock, kind, n < position ? 0 : -1) + (n - 1);
-  return PeriodStart(clock, kind, n < position ? 0 : 1) - 1 - (n - 1);
+  return positions_[kind - EveryMonth][fromStart ? 1 : 0];
+}
+
+DateValue DueCalendar::LastDueDate(int position, int n, int kind, bool fromStart) const {
+  if (kind == Weekly) return position > n ? day_ - (position - n) : day_ - (7 - n + position);
+  if (kind < EveryMonth || kind > EveryYear) return 0;
+  const DateValue* starts = starts_[kind - EveryMonth];  // shifts -1, 0, +1
+  if (fromStart) return starts[n < position ? 1 : 0] + (n - 1);
+  return starts[n < position ? 1 : 2] - 1 - (n - 1);
 }
 
 }  // namespace pnb

@@ -57,4 +57,27 @@ uint16_t PeriodPosition(int kind, bool fromStart, DateValue date);
 // lie after today. 0 for a kind outside 3..7.
 DateValue LastDueDate(const Clock& clock, int position, int n, int kind, bool fromStart);
 
+// What the due rules read from the calendar about one day: its weekday, its
+// position in each period of kind 4..7 and where the periods around it
+// begin. Worked out once, it answers for every note of a long list without
+// calendar arithmetic per note.
+class DueCalendar {
+public:
+  explicit DueCalendar(DateValue day);
+  // The day without its time.
+  DateValue day() const { return day_; }
+  // IsoWeekday(day()).
+  int Weekday() const { return weekday_; }
+  // PeriodPosition(kind, fromStart, day()).
+  uint16_t Position(int kind, bool fromStart) const;
+  // LastDueDate with day() as today.
+  DateValue LastDueDate(int position, int n, int kind, bool fromStart) const;
+
+private:
+  DateValue day_;
+  int weekday_;
+  uint16_t positions_[4][2];  // kinds 4..7, counted from the end / the start
+  DateValue starts_[4][3];    // kinds 4..7, the periods before, of and after day
+};
+
 }  // namespace pnb

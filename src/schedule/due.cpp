@@ -15,14 +15,13 @@ DateValue LastShownOf(const NotesModel& model, int32_t ownerId, DateValue today)
   return model.KnownApps[index].lastShown;
 }
 
-}  // namespace
-
-bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, const Clock& clock,
-               bool& onTime) {
+// The due test with today's calendar facts worked out beforehand.
+bool IsDueOn(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
+             const DueCalendar& calendar, bool& onTime) {
   onTime = true;
   if (note.ownerId != ownerId) return false;
   if (note.state == StateDone) return false;
-  const DateValue today = CurrentDay(clock);
+  const DateValue today = calendar.day();
   if (today == note.dueDate || note.state == StateShowAgain || note.kind == NextStart ||
       note.kind == EachStart)
     return true;
@@ -43,9 +42,9 @@ bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, c
         onTime = false;
         return true;
       }
-      const int weekday = IsoWeekday(today);
+      const int weekday = calendar.Weekday();
       if (weekday == note.period) return true;
-      const DateValue last = LastDueDate(clock, weekday, note.period, Weekly, note.fromStart != 0);
+      const DateValue last = calendar.LastDueDate(weekday, note.period, Weekly, note.fromStart != 0);
       if (lastShown < last && today > last) {
         onTime = false;
         return true;
@@ -58,9 +57,9 @@ bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, c
     case EverySemester:
     case EveryYear: {
       const bool fromStart = note.fromStart != 0;
-      const uint16_t position = PeriodPosition(note.kind, fromStart, today);
+      const uint16_t position = calendar.Position(note.kind, fromStart);
       if (position == note.period) return true;
-      const DateValue last = LastDueDate(clock, position, note.period, note.kind, fromStart);
+      const DateValue last = calendar.LastDueDate(position, note.period, note.kind, fromStart);
       if (CompareDays(lastShown, last) == -1 && today > last) {
         onTime = false;
         return true;
@@ -70,6 +69,26 @@ bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, c
 
     default: return false;
   }
+}
+
+}  // namespace
+
+bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, const Clock& clock,
+               bool& onTime) {
+  onTime = true;
+  if (note.ownerId != ownerId || note.state == StateDone) return false;
+  return IsDueOn(note, ownerId, model, DueCalendar(CurrentDay(clock)), onTime);
+}
+
+std::vector<DueNote> SelectDueNotes(const NotesModel& model, int32_t ownerId,
+                                    const Clock& clock) {
+  const DueCalendar calendar(CurrentDay(clock));
+  std::vector<DueNote> due;
+  for (size_t i = 0; i < model.NoteList.size(); ++i) {
+    bool onTime;
+    if (IsDueOn(model.NoteList[i], ownerId, model, calendar, onTime)) due.push_back({i, onTime});
+  }
+  return due;
 }
 
 void MarkMailed(tPnbNote& note, const Clock& clock) {

@@ -2,7 +2,9 @@
 // Whether a stored note is due now for an owner, on its due day or as a
 // catch-up of a due day missed while no show-due run took place for that
 // owner, and what displaying or mailing a note does to it afterwards.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "notes/note.h"
 #include "platform/clock.h"
@@ -19,6 +21,17 @@ namespace pnb {
 // nothing.
 bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, const Clock& clock,
                bool& onTime);
+
+struct DueNote {
+  size_t index;  // in model.NoteList
+  bool onTime;
+};
+
+// The notes of model.NoteList due now for ownerId, in list order, as
+// IsNoteDue judges them. The clock is read once: every note is judged
+// against the same moment, even in a run that crosses midnight, and a long
+// list does not pay for a clock reading per note.
+std::vector<DueNote> SelectDueNotes(const NotesModel& model, int32_t ownerId, const Clock& clock);
 
 // After the note was handed to the mailer, whatever the outcome: a one-shot
 // note is done and dropped at the next save, a recurring one goes on.

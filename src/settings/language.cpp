@@ -23,20 +23,45 @@ int CompareNoCase(const char* a, size_t an, const char* b, size_t bn) {
   return an == bn ? 0 : (an < bn ? -1 : 1);
 }
 
-// Table indexes sorted by key without case, for the lookups by key.
-const std::vector<uint16_t>& SortedKeys() {
-  static const std::vector<uint16_t> order = [] {
-    const std::vector<LanguageKey>& keys = LanguageKeys();
-    std::vector<uint16_t> o(keys.size());
-    for (size_t i = 0; i < o.size(); ++i) o[i] = static_cast<uint16_t>(i);
-    std::sort(o.begin(), o.end(), [&](uint16_t x, uint16_t y) {
-      return CompareNoCase(keys[x].key, std::strlen(keys[x].key), keys[y].key,
-                           std::strlen(keys[y].key)) < 0;
-    });
-    return o;
-  }();
-  return order;
+// A hash of a key that ignores the case of ASCII letters.
+uint32_t KeyHash(const char* key, size_t length) {
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < length; ++i)
+    h = (h ^ static_cast<unsigned char>(LowerAscii(key[i]))) * 16777619u;
+  return h;
 }
+
+// The table's indexes by key hash, open addressing, for the lookups by key:
+// a language file looks up every one of its lines.
+class KeyIndex {
+public:
+  KeyIndex() {
+    const std::vector<LanguageKey>& keys = LanguageKeys();
+    while (slots_.size() < keys.size() * 4) slots_.resize(slots_.empty() ? 64 : slots_.size() * 2);
+    mask_ = slots_.size() - 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const size_t length = std::strlen(keys[i].key);
+      size_t s = KeyHash(keys[i].key, length) & mask_;
+      while (slots_[s].key) s = (s + 1) & mask_;
+      slots_[s] = {keys[i].key, length, static_cast<int>(i)};
+    }
+  }
+
+  int Find(const char* key, size_t length) const {
+    for (size_t s = KeyHash(key, length) & mask_; slots_[s].key; s = (s + 1) & mask_)
+      if (CompareNoCase(slots_[s].key, slots_[s].length, key, length) == 0) return slots_[s].index;
+    return -1;
+  }
+
+private:
+  struct Slot {
+    const char* key = nullptr;
+    size_t length = 0;
+    int index = -1;
+  };
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
 
 // Blanks and control characters (codes up to 32) at either end go.
 void Trim(const char*& begin, const char*& end) {
@@ -49,20 +74,8 @@ const char kSection[] = "PnbdLang";
 }  // namespace
 
 int LanguageKeyIndex(const char* key, size_t length) {
-  const std::vector<LanguageKey>& keys = LanguageKeys();
-  const std::vector<uint16_t>& order = SortedKeys();
-  size_t lo = 0, hi = order.size();
-  while (lo < hi) {
-    const size_t mid = (lo + hi) / 2;
-    const char* k = keys[order[mid]].key;
-    const int c = CompareNoCase(k, std::strlen(k), key, length);
-    if (c == 0) return order[mid];
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return -1;
+  static const KeyIndex index;
+  return index.Find(key, length);
 }
 
 LanguageTable::LanguageTable() {
@@ -89,10 +102,20 @@ void LanguageFileReader::Stop() {
 bool LanguageFileReader::Feed(const char* data, size_t size) {
   const char* p = data;
   const char* const end = data + size;
+  // The next CR, LF and NUL at or after p, each searched for again only
+  // once p has passed it: memchr over the chunk instead of three tests a byte.
+  const char stops[3] = {'\r', '\n', '\0'};
+  const char* next[3] = {nullptr, nullptr, nullptr};
   while (where_ != Where::Done && p < end) {
     // CR and LF both end a line: the empty line inside a CR LF pair is skipped.
-    const char* stop = p;
-    while (stop < end && *stop != '\r' && *stop != '\n' && *stop != '\0') ++stop;
+    const char* stop = end;
+    for (int k = 0; k < 3; ++k) {
+      if (!next[k] || next[k] < p) {
+        const void* found = std::memchr(p, stops[k], static_cast<size_t>(end - p));
+        next[k] = found ? static_cast<const char*>(found) : end;
+      }
+      if (next[k] < stop) stop = next[k];
+    }
     const size_t piece = static_cast<size_t>(stop - p);
     if (!overlong_ && line_.size() + piece > kMaxLanguageLine) {
       overlong_ = true;
@@ -169,6 +192,11 @@ void ApplyLanguageTexts(LanguageTable& table, const LanguageFileTexts& file) {
     if (file.texts[i]) table.SetAt(i, *file.texts[i]);
 }
 
+void ApplyLanguageTexts(LanguageTable& table, LanguageFileTexts&& file) {
+  for (size_t i = 0; i < file.texts.size() && i < table.size(); ++i)
+    if (file.texts[i]) table.SetAt(i, std::move(*file.texts[i]));
+}
+
 std::string LanguageFilePath(const std::string& exeDir, const std::string& name) {
   return exeDir + name + ".lng";
 }
@@ -187,18 +215,19 @@ int LoadLanguageFileOrThrow(LanguageTable& table, const std::string& path) {
     return -1;
   }
   LanguageFileReader reader;
-  std::vector<char> buffer(64 * 1024);
+  constexpr size_t kChunk = 64 * 1024;
+  const std::unique_ptr<char[]> buffer(new char[kChunk]);  // filled by fread, not zeroed
   for (;;) {
-    const size_t n = std::fread(buffer.data(), 1, buffer.size(), file.get());
-    if (n > 0 && !reader.Feed(buffer.data(), n)) break;
-    if (n < buffer.size()) {
+    const size_t n = std::fread(buffer.get(), 1, kChunk, file.get());
+    if (n > 0 && !reader.Feed(buffer.get(), n)) break;
+    if (n < kChunk) {
       if (std::ferror(file.get())) return -1;
       break;
     }
   }
-  const LanguageFileTexts texts = reader.Finish();
+  LanguageFileTexts texts = reader.Finish();
   if (!texts.hasSection) return -2;
-  ApplyLanguageTexts(table, texts);
+  ApplyLanguageTexts(table, std::move(texts));
   return 0;
 }
 

@@ -79,6 +79,8 @@ LanguageFileTexts ReadLanguageText(const std::string& bytes);
 
 // Puts the texts a file gives into table; keys it lacks keep their text.
 void ApplyLanguageTexts(LanguageTable& table, const LanguageFileTexts& file);
+// The same, moving the texts out of file.
+void ApplyLanguageTexts(LanguageTable& table, LanguageFileTexts&& file);
 
 // exeDir (with its trailing separator) + name + ".lng".
 std::string LanguageFilePath(const std::string& exeDir, const std::string& name);

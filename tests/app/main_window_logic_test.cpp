@@ -28,48 +28,6 @@ TEST(DecideClose, InOrder) {
   }
 }
 
-TEST(PopupClose, DismissesUnmailedNotesOnceAndAsksForTheClose) {
-  NotesModel model;
-  model.NoteList.resize(3);
-  model.NoteList[1].mailEnabled = 1;
-  PopupSet set;
-  set.popups = {{0, false, false, false}, {1, false, false, false}, {2, false, false, false}};
-  set.OpenPopupCount = 3;
-  std::string dismissed;
-  auto dismiss = [&](tPnbNote& n, bool again) {
-    dismissed += std::to_string(&n - model.NoteList.data()) + (again ? "+" : "-");
-  };
-
-  set.popups[0].closeRequested = true;
-  set.popups[0].showAgain = true;
-  set.popups[1].closeRequested = true;
-  EXPECT_FALSE(ProcessClosedPopups(set, model, dismiss));
-  EXPECT_EQ(dismissed, "0+") << "a mailed note keeps the state its mailing gave it";
-  EXPECT_EQ(set.OpenPopupCount, 1);
-
-  EXPECT_FALSE(ProcessClosedPopups(set, model, dismiss)) << "nothing new";
-  set.popups[2].closeRequested = true;
-  EXPECT_TRUE(ProcessClosedPopups(set, model, dismiss));
-  EXPECT_TRUE(ProcessClosedPopups(set, model, dismiss)) << "later messages still ask";
-  EXPECT_EQ(dismissed, "0+2-");
-}
-
-TEST(TrayMenu, ReopenOpenedAndQuit) {
-  PopupSet set;
-  set.popups = {{0, true, true, false}, {1, false, false, false}};
-  set.OpenPopupCount = 1;
-  EXPECT_EQ(OpenedPopups(set), std::vector<size_t>{1});
-  EXPECT_EQ(ReopenAllPopups(set), (std::vector<size_t>{0, 1}));
-  EXPECT_EQ(set.OpenPopupCount, 2);
-  EXPECT_FALSE(set.popups[0].handled);
-  EXPECT_FALSE(set.popups[0].closeRequested);
-
-  set.popups[1].handled = true;
-  EXPECT_EQ(PopupsToCloseAtQuit(set), std::vector<size_t>{0});
-  EXPECT_TRUE(set.popups[0].showAgain);
-  EXPECT_FALSE(set.popups[1].showAgain);
-}
-
 TEST(TrayTip, CountAndCut) {
   EXPECT_EQ(TrayTipText(2, "notes affichées"), "Pinnacleboard (2 notes affichées");
   const std::string tip = TrayTipText(12, std::string(100, 'x'));

@@ -32,11 +32,12 @@ std::vector<std::string> OwnerNames(const std::string& bytes) {
   return names;
 }
 
-// A data file of the running version with one note of the program's own,
-// last accessed long ago.
-std::string OneNoteFile(int32_t major, int32_t minor) {
+// A data file of the running version with one weekly note of the program's
+// own, last accessed long ago. Its owner's notes were last shown on
+// lastShown: long ago, the note is due as a catch-up.
+std::string OneNoteFile(int32_t major, int32_t minor, double lastShown = 40000) {
   FileImage img;
-  img.Header(major, minor, 0, 40000, 1).Owner("Pinnacleboard", 0, 40000);
+  img.Header(major, minor, 0, 40000, 1).Owner("Pinnacleboard", 0, lastShown);
   img.I32(0).U8(0).F64(0).F64(0).I32(3).U16(1).U8(1).Title("Weekly");
   img.Str("text").U8(0).U8(0).U8(0).Str("").Str("").Str("").Str("").Str("");
   return img.bytes;
@@ -108,8 +109,8 @@ TEST(Shell, ShowPublicWithNothingToShowEndsQuietly) {
   EXPECT_EQ(Scenario::WaitExit(p), 0);
   EXPECT_FALSE(FileExists(s.NotesPath())) << "nothing to stamp, nothing written";
 
-  // With a file, only the last-access date changes.
-  const std::string before = OneNoteFile(1, 0);
+  // With a file whose note is not due, only the last-access date changes.
+  const std::string before = OneNoteFile(1, 0, TodayValue());
   WriteFileBytes(s.NotesPath(), before);
   p = s.Start({"showpublic"});
   EXPECT_EQ(Scenario::WaitWindow(p, "TForm1", 2000, true), nullptr);

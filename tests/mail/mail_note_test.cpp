@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mail/format_text.h"
+#include "settings/format_text.h"
 #include "schedule/date_macros.h"
 #include "mail_test_support.h"
 #include "support/recording_dialogs.h"

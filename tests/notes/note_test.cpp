@@ -69,6 +69,29 @@ TEST(NoteList, StoreReplaceRemoveAndCaption) {
   EXPECT_EQ(StoredNotesCaption(m), "Stored notes : 0");
 }
 
+TEST(NoteList, ChangeCounterMovesWithEveryMoveOrReplaceButNotWithAnAppend) {
+  NotesModel m;
+  tPnbNote n;
+  uint64_t seen = m.NoteListChanges;
+  auto changed = [&] {
+    const bool moved = m.NoteListChanges != seen;
+    seen = m.NoteListChanges;
+    return moved;
+  };
+  ASSERT_TRUE(StoreNote(m, n));
+  ASSERT_TRUE(StoreNote(m, n, 7));  // no such index: an append
+  EXPECT_FALSE(changed());
+  ASSERT_TRUE(StoreNote(m, n, 1));
+  EXPECT_TRUE(changed());
+  EXPECT_FALSE(RemoveNote(m, 5));
+  EXPECT_FALSE(changed());
+  ASSERT_TRUE(RemoveNote(m, 0));
+  EXPECT_TRUE(changed());
+  ClearNotes(m);
+  EXPECT_TRUE(changed());
+  EXPECT_TRUE(m.NoteList.empty());
+}
+
 TEST(NoteList, OneShotKinds) {
   for (int kind = 0; kind < 256; ++kind)
     EXPECT_EQ(IsOneShot(static_cast<uint8_t>(kind)), kind < 2 || kind > 7) << kind;

@@ -202,5 +202,21 @@ TEST(LastDueDate, WorkedExamplesAndCountsBeyondThePeriod) {
   EXPECT_EQ(LastDueDate(clock, 3, 1, EachStart, true), 0);
 }
 
+// Worked out once for a day, the due rules' calendar answers as the date
+// functions do, on every day of a common and a leap year.
+TEST(DueCalendar, AgreesWithTheDateFunctionsOnEveryDay) {
+  for (DateValue day = D(2023, 1, 1); day <= D(2024, 12, 31); day += 1) {
+    const DueCalendar calendar(day + 0.7);
+    ASSERT_EQ(calendar.day(), day);
+    ASSERT_EQ(calendar.Weekday(), IsoWeekday(day)) << Day(day);
+    for (int kind = EveryMonth; kind <= EveryYear; ++kind) {
+      for (bool fromStart : {true, false})
+        ASSERT_EQ(calendar.Position(kind, fromStart), PeriodPosition(kind, fromStart, day))
+            << Day(day) << " kind " << kind << (fromStart ? " from start" : " from end");
+    }
+  }
+  EXPECT_EQ(DueCalendar(WorkedToday()).Position(Weekly, true), 0);
+}
+
 }  // namespace
 }  // namespace pnb

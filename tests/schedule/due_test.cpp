@@ -231,5 +231,53 @@ TEST(AfterDisplay, OneShotRecurringAndOutOfRangeKinds) {
   }
 }
 
+// Counts its readings, so a test can see how often a run asks the time.
+class CountingClock : public Clock {
+public:
+  explicit CountingClock(DateValue now) : now_(now) {}
+  DateValue Now() const override {
+    ++reads;
+    return now_;
+  }
+  mutable int reads = 0;
+
+private:
+  DateValue now_;
+};
+
+TEST(SelectDueNotes, TheDueTestOverTheListWithOneClockReading) {
+  NotesModel model;
+  model.KnownApps = {{kOwnName, 0, D(2024, 5, 6)}, {"App", 4, D(2024, 5, 14)}};
+  for (int32_t owner : {0, 4, 9}) {
+    for (int kind = 0; kind <= 8; ++kind) {
+      for (uint16_t period : {1, 3, 15, 17, 45, 136}) {
+        tPnbNote note = Note(static_cast<uint8_t>(kind), period, period % 2 == 1, D(2024, 5, 13));
+        note.ownerId = owner;
+        model.NoteList.push_back(note);
+      }
+    }
+  }
+  model.NoteList[7].state = StateDone;
+  model.NoteList[8].state = StateShowAgain;
+
+  const FixedClock fixed(WorkedToday() + 0.5);
+  for (int32_t owner : {0, 4, 9}) {
+    CountingClock clock(WorkedToday() + 0.5);
+    const std::vector<DueNote> due = SelectDueNotes(model, owner, clock);
+    EXPECT_EQ(clock.reads, 1);
+    std::vector<DueNote> expected;
+    for (size_t i = 0; i < model.NoteList.size(); ++i) {
+      bool onTime;
+      if (IsNoteDue(model.NoteList[i], owner, model, fixed, onTime)) expected.push_back({i, onTime});
+    }
+    ASSERT_EQ(due.size(), expected.size()) << "owner " << owner;
+    for (size_t k = 0; k < due.size(); ++k) {
+      EXPECT_EQ(due[k].index, expected[k].index) << "owner " << owner;
+      EXPECT_EQ(due[k].onTime, expected[k].onTime) << "note " << due[k].index;
+    }
+    EXPECT_FALSE(due.empty()) << "owner " << owner;
+  }
+}
+
 }  // namespace
 }  // namespace pnb

@@ -1,4 +1,4 @@
-#include "mail/format_text.h"
+#include "settings/format_text.h"
 
 namespace pnb {
 

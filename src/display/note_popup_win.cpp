@@ -1,0 +1,479 @@
+#include "display/note_popup_win.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pnb {
+
+namespace {
+
+const char* const kClassName = "TNotesWin";
+constexpr int kMemoId = 1;
+constexpr int kCheckBoxId = 2;
+constexpr int kMemoFontHeight = -11;  // the form's default height
+
+constexpr COLORREF kPaperColour = RGB(244, 217, 170);
+constexpr COLORREF kMemoText = RGB(93, 64, 15);
+constexpr COLORREF kTitleText = RGB(162, 135, 87);
+constexpr COLORREF kFieldColour = RGB(56, 63, 56);
+constexpr COLORREF kLabelRest = RGB(183, 196, 206);
+constexpr COLORREF kLabelHover = RGB(0, 255, 0);
+constexpr COLORREF kAddRest = RGB(170, 149, 118);
+constexpr COLORREF kAddHover = RGB(93, 64, 15);
+constexpr COLORREF kRuleOnTime = RGB(0, 128, 0);
+constexpr COLORREF kRuleLate = RGB(255, 0, 0);
+
+int CALLBACK CollectFont(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM param) {
+  reinterpret_cast<std::vector<std::string>*>(param)->push_back(font->lfFaceName);
+  return 1;
+}
+
+std::vector<std::string> InstalledFontNames() {
+  std::vector<std::string> names;
+  LOGFONTA query = {};
+  query.lfCharSet = DEFAULT_CHARSET;
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExA(dc, &query, CollectFont, reinterpret_cast<LPARAM>(&names), 0);
+  ReleaseDC(nullptr, dc);
+  return names;
+}
+
+// A font of name at a point size, as the form's fonts are given.
+HFONT MakeFont(const std::string& name, int points, bool bold) {
+  HDC dc = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  LOGFONTA lf = {};
+  lf.lfHeight = -MulDiv(points, dpi, 72);
+  lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+  lstrcpynA(lf.lfFaceName, name.c_str(), LF_FACESIZE);
+  return CreateFontIndirectA(&lf);
+}
+
+TextSize MeasureText(HDC dc, HFONT font, const std::string& text) {
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size = {};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  TEXTMETRICA tm = {};
+  GetTextMetricsA(dc, &tm);
+  SelectObject(dc, old);
+  return {size.cx, std::max<int>(size.cy, tm.tmHeight)};
+}
+
+// Copies a skin picture into dc at rect, stretched when the sizes differ.
+void DrawPicture(HDC dc, const SkinPicture& picture, const PopupRect& at) {
+  if (picture.width <= 0 || picture.height <= 0 || at.width <= 0 || at.height <= 0) return;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  // 0x00RRGGBB is the byte order B, G, R, 0 of a 32-bit DIB already.
+  StretchDIBits(dc, at.x, at.y, at.width, at.height, 0, 0, picture.width, picture.height,
+                picture.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void DrawLabel(HDC dc, HFONT font, COLORREF colour, const PopupRect& at, const std::string& text) {
+  HGDIOBJ old = SelectObject(dc, font);
+  SetTextColor(dc, colour);
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
+  SelectObject(dc, old);
+}
+
+}  // namespace
+
+TNotesWin::~TNotesWin() {
+  // The window goes first (WindowBase), then what it drew with.
+  if (hwnd()) DestroyWindow(hwnd());
+  for (HFONT f : {labelFont_, addFont_, addFontBold_, hideFont_, memoFont_})
+    if (f) DeleteObject(f);
+  if (paperBrush_) DeleteObject(paperBrush_);
+  if (fieldBrush_) DeleteObject(fieldBrush_);
+}
+
+bool TNotesWin::Create(HWND owner) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  if (!RegisterWindowClass(instance, kClassName)) return false;
+  font_ = ChoosePopupFont(InstalledFontNames());
+  labelFont_ = MakeFont(font_.name, 8, font_.bold);
+  addFont_ = MakeFont(font_.name, 7, false);
+  addFontBold_ = MakeFont(font_.name, 7, true);
+  hideFont_ = MakeFont("MS Sans Serif", 24, true);
+  LOGFONTA memo = {};
+  memo.lfHeight = kMemoFontHeight;
+  memo.lfWeight = FW_BOLD;
+  memo.lfCharSet = DEFAULT_CHARSET;
+  memo.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+  lstrcpynA(memo.lfFaceName, "Tahoma (Occidental)", LF_FACESIZE);
+  memoFont_ = CreateFontIndirectA(&memo);
+  paperBrush_ = CreateSolidBrush(kPaperColour);
+  fieldBrush_ = CreateSolidBrush(kFieldColour);
+  if (!labelFont_ || !addFont_ || !addFontBold_ || !hideFont_ || !memoFont_ || !paperBrush_ ||
+      !fieldBrush_)
+    return false;
+  if (!CreateBound(0, kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0, kPopupWidth, kPopupHeight,
+                   owner))
+    return false;
+  FormCreate();
+  return memo_ && checkBox_;
+}
+
+void TNotesWin::FormCreate() {
+  HDC dc = GetDC(hwnd());
+  PopupMeasures m;
+  HFONT addWidthFont = MakeFont(font_.name, 9, font_.bold);
+  m.addNoteWidth = MeasureText(dc, addWidthFont, " " + lang_.Text("btn_addNote") + " ").width;
+  DeleteObject(addWidthFont);
+  m.label0 = MeasureText(dc, labelFont_, lang_.Text("btn_showAgain"));
+  m.label1 = MeasureText(dc, addFont_, lang_.Text("btn_addNote"));
+  m.label2 = MeasureText(dc, labelFont_, lang_.Text("btn_Close"));
+  m.label3 = MeasureText(dc, labelFont_, title_);
+  m.hideMark = MeasureText(dc, hideFont_, "-");
+  ReleaseDC(hwnd(), dc);
+  layout_ = LayOutPopup(m);
+
+  const PopupRect& t = layout_.Memo1;
+  memo_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY,
+                          t.x, t.y, t.width, t.height, hwnd(),
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMemoId)),
+                          GetModuleHandleA(nullptr), nullptr);
+  const PopupRect& c = layout_.CheckBox1;
+  checkBox_ = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, c.x, c.y,
+                              c.width, c.height, hwnd(),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCheckBoxId)),
+                              GetModuleHandleA(nullptr), nullptr);
+  if (memo_) {
+    SendMessageA(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_), FALSE);
+    SendMessageA(memo_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  }
+}
+
+void TNotesWin::Fill(HWND mainWindow, const PopupFill& fill) {
+  mainWindowHandle = mainWindow;
+  noteIndex = fill.noteIndex;
+  SetWindowTextA(hwnd(), std::to_string(fill.noteIndex).c_str());
+  SetWindowPos(hwnd(), nullptr, fill.position.x, fill.position.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetOnTime(fill.onTime);
+  // Only mail confirmations take the box away; others keep it as created.
+  if (!fill.texts.showAgainAvailable) SetShowAgainAvailable(false);
+  SetNoteTitle(fill.texts.title);
+  SetNoteText(fill.texts.text);
+}
+
+void TNotesWin::SetNoteTitle(const std::string& text) {
+  Invalidate(layout_.Label3);
+  title_ = text;
+  HDC dc = GetDC(hwnd());
+  layout_.Label3 = TitleRect(MeasureText(dc, labelFont_, title_));
+  ReleaseDC(hwnd(), dc);
+  Invalidate(layout_.Label3);
+}
+
+int TNotesWin::TextHeightOfMemoFont() const { return kMemoFontHeight; }
+
+void TNotesWin::SetNoteText(const std::string& text) {
+  RECT full = {0, 0, layout_.Memo1.width, layout_.Memo1.height};
+  SendMessageA(memo_, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&full));
+  SetWindowTextA(memo_, text.c_str());
+  const int lines = static_cast<int>(SendMessageA(memo_, EM_GETLINECOUNT, 0, 0));
+  fit_ = FitNoteText(lines, TextHeightOfMemoFont(), layout_.Memo1, layout_.ImgAscVert);
+  if (!fit_.overflow) {
+    if (fit_.centreLine) {
+      // A single line sits in the middle: the text box's writing area
+      // starts where the line must begin.
+      HDC dc = GetDC(memo_);
+      const int width = MeasureText(dc, memoFont_, text).width;
+      ReleaseDC(memo_, dc);
+      RECT centred = full;
+      centred.left = std::max(0, (layout_.Memo1.width - width) / 2);
+      SendMessageA(memo_, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&centred));
+    }
+    if (fit_.leadingBreaks > 0) SetWindowTextA(memo_, CentredText(text, fit_.leadingBreaks).c_str());
+  }
+  const int length = GetWindowTextLengthA(memo_);
+  SendMessageA(memo_, EM_SETSEL, length, length);
+  // The note reads from its start, wherever the cursor went.
+  const LRESULT first = SendMessageA(memo_, EM_GETFIRSTVISIBLELINE, 0, 0);
+  if (first > 0) SendMessageA(memo_, EM_LINESCROLL, 0, -first);
+  InvalidateRect(memo_, nullptr, TRUE);
+  Invalidate(layout_.ImgAscTop);
+  Invalidate(layout_.ImgAscBtm);
+}
+
+void TNotesWin::SetShowAgainAvailable(bool available) {
+  showAgainAvailable_ = available;
+  SendMessageA(checkBox_, BM_SETCHECK, available ? BST_CHECKED : BST_UNCHECKED, 0);
+  ShowWindow(checkBox_, available ? SW_SHOWNA : SW_HIDE);
+  EnableWindow(checkBox_, available);
+  Invalidate(layout_.Label0);
+}
+
+void TNotesWin::SetOnTime(bool onTime) {
+  onTime_ = onTime;
+  Invalidate({0, 32, kPopupWidth, 1});
+}
+
+bool TNotesWin::ShowAgainTicked() const {
+  return SendMessageA(checkBox_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TNotesWin::TickShowAgain() { SendMessageA(checkBox_, BM_SETCHECK, BST_CHECKED, 0); }
+
+void TNotesWin::Close() {
+  closeRequested_ = true;
+  if (mainWindowHandle) PostMessageA(mainWindowHandle, kMsgPopupClosed, 0, 0);
+  StopScrolling();
+  ShowWindow(hwnd(), SW_HIDE);
+}
+
+void TNotesWin::Invalidate(const PopupRect& r) {
+  if (!hwnd()) return;
+  RECT rect = {r.x, r.y, r.right(), r.bottom()};
+  InvalidateRect(hwnd(), &rect, FALSE);
+}
+
+LRESULT TNotesWin::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+  switch (msg) {
+    case WM_PAINT: FormPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // the paint covers everything
+    case WM_LBUTTONDOWN: OnMouseDown(x, y); return 0;
+    case WM_LBUTTONUP: OnMouseUp(x, y); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(x, y); return 0;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      SetHover(kNone);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (scrolling_ && reinterpret_cast<HWND>(lParam) != hwnd()) StopScrolling();
+      return 0;
+    case WM_CLOSE: Close(); return 0;
+    case WM_SETCURSOR:
+      // The text box reads, it is not typed into: an arrow, not a beam.
+      if (reinterpret_cast<HWND>(wParam) == memo_) {
+        SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        return TRUE;
+      }
+      break;
+    case WM_CTLCOLORSTATIC: {
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      if (reinterpret_cast<HWND>(lParam) == memo_) {
+        SetTextColor(dc, kMemoText);
+        SetBkColor(dc, kPaperColour);
+        return reinterpret_cast<LRESULT>(paperBrush_);
+      }
+      SetBkColor(dc, kFieldColour);
+      return reinterpret_cast<LRESULT>(fieldBrush_);
+    }
+    default: break;
+  }
+  return Default(msg, wParam, lParam);
+}
+
+void TNotesWin::FormPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd(), &ps);
+  // Off screen first, so nothing flickers while the layers go down.
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, kPopupWidth, kPopupHeight);
+  if (buffer && bitmap) {
+    HGDIOBJ old = SelectObject(buffer, bitmap);
+    PaintSurface(buffer);
+    BitBlt(dc, 0, 0, kPopupWidth, kPopupHeight, buffer, 0, 0, SRCCOPY);
+    SelectObject(buffer, old);
+  } else {
+    PaintSurface(dc);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (buffer) DeleteDC(buffer);
+  EndPaint(hwnd(), &ps);
+}
+
+void TNotesWin::PaintSurface(HDC dc) {
+  RECT all = {0, 0, kPopupWidth, kPopupHeight};
+  FillRect(dc, &all, paperBrush_);
+  DrawPicture(dc, HeaderBand(), {20, 0, 423 - 20, kHeaderHeight});
+  DrawPicture(dc, FooterBand(), {20, 138, 423 - 20, kFooterHeight});
+
+  HPEN pen = CreatePen(PS_SOLID, 1, onTime_ ? kRuleOnTime : kRuleLate);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  MoveToEx(dc, 50, 32, nullptr);
+  LineTo(dc, kPopupWidth - 50, 32);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+
+  DrawPicture(dc, EdgeStrip(false), layout_.imgVertLeft);
+  DrawPicture(dc, EdgeStrip(true), layout_.ImgVertRight);
+  DrawPicture(dc, AddStripLeft(), layout_.ImgAddLeft);
+  DrawPicture(dc, AddStripCenter(layout_.ImgAddCenter.width), layout_.ImgAddCenter);
+  DrawPicture(dc, AddStripRight(), layout_.ImgAddRight);
+  if (fit_.overflow) {
+    DrawPicture(dc, ArrowImage(pressedArrow_ < 0 ? 1 : 0), layout_.ImgAscTop);
+    DrawPicture(dc, ArrowImage(pressedArrow_ > 0 ? 3 : 2), layout_.ImgAscBtm);
+  }
+
+  // The title is opaque: it hides the rule behind it.
+  const PopupRect& t = layout_.Label3;
+  RECT titleRect = {t.x, t.y, t.right(), t.bottom()};
+  FillRect(dc, &titleRect, paperBrush_);
+  DrawLabel(dc, labelFont_, kTitleText, t, title_);
+
+  DrawLabel(dc, hover_ == kAddNote ? addFontBold_ : addFont_,
+            hover_ == kAddNote ? kAddHover : kAddRest, layout_.Label1, lang_.Text("btn_addNote"));
+  if (showAgainAvailable_)
+    DrawLabel(dc, labelFont_, hover_ == kShowAgain ? kLabelHover : kLabelRest, layout_.Label0,
+              lang_.Text("btn_showAgain"));
+  DrawLabel(dc, labelFont_, hover_ == kClose ? kLabelHover : kLabelRest, layout_.Label2,
+            lang_.Text("btn_Close"));
+  DrawLabel(dc, hideFont_, RGB(0, 0, 0), layout_.Label4, "-");
+  DrawLabel(dc, hideFont_, hover_ == kHide ? kLabelHover : kLabelRest, layout_.Label5, "-");
+}
+
+TNotesWin::Part TNotesWin::PartAt(int x, int y) const {
+  if (layout_.Label5.Contains(x, y)) return kHide;
+  if (layout_.Label2.Contains(x, y)) return kClose;
+  if (showAgainAvailable_ && layout_.Label0.Contains(x, y)) return kShowAgain;
+  if (layout_.Label1.Contains(x, y)) return kAddNote;
+  if (fit_.overflow && layout_.ImgAscTop.Contains(x, y)) return kArrowUp;
+  if (fit_.overflow && layout_.ImgAscBtm.Contains(x, y)) return kArrowDown;
+  // Pictures and labels without an action take the click for themselves;
+  // the free surface and the edge strips drag the popup.
+  for (const PopupRect* r : {&layout_.Label3, &layout_.Label4, &layout_.ImgAddLeft,
+                             &layout_.ImgAddCenter, &layout_.ImgAddRight}) {
+    if (r->Contains(x, y)) return kOther;
+  }
+  if (fit_.overflow && layout_.ImgAscVert.Contains(x, y)) return kOther;
+  return kNone;
+}
+
+void TNotesWin::OnMouseDown(int x, int y) {
+  const Part part = PartAt(x, y);
+  switch (part) {
+    case kNone:
+      // Let the system move the window with the mouse, as by a caption.
+      ReleaseCapture();
+      SendMessageA(hwnd(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+      if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+      return;
+    case kArrowUp: ScrollWhileHeld(-1); return;
+    case kArrowDown: ScrollWhileHeld(+1); return;
+    default:
+      pressed_ = part;
+      SetCapture(hwnd());
+      return;
+  }
+}
+
+void TNotesWin::OnMouseUp(int x, int y) {
+  if (scrolling_) {
+    StopScrolling();
+    return;
+  }
+  const Part pressed = pressed_;
+  pressed_ = kNone;
+  if (GetCapture() == hwnd()) ReleaseCapture();
+  if (pressed == kNone || PartAt(x, y) != pressed) return;  // a click ends where it began
+  switch (pressed) {
+    case kShowAgain: Label0Click(); break;
+    case kAddNote: Label1Click(); break;
+    case kClose: Close(); break;
+    case kHide: Label5Click(); break;
+    default: break;
+  }
+}
+
+void TNotesWin::OnMouseMove(int x, int y) {
+  if (!trackingLeave_) {
+    TRACKMOUSEEVENT tme = {sizeof tme, TME_LEAVE, hwnd(), 0};
+    trackingLeave_ = TrackMouseEvent(&tme) != FALSE;
+  }
+  const Part part = PartAt(x, y);
+  SetHover(part == kShowAgain || part == kAddNote || part == kClose || part == kHide ? part
+                                                                                       : kNone);
+}
+
+void TNotesWin::SetHover(Part part) {
+  if (part == hover_) return;
+  auto rectOf = [this](Part p) -> PopupRect {
+    switch (p) {
+      case kShowAgain: return layout_.Label0;
+      case kAddNote: return {layout_.Label1.x, layout_.Label1.y, layout_.Label1.width + 8,
+                             layout_.Label1.height};  // bold is wider
+      case kClose: return layout_.Label2;
+      case kHide: return layout_.Label5;
+      default: return {};
+    }
+  };
+  Invalidate(rectOf(hover_));
+  hover_ = part;
+  Invalidate(rectOf(hover_));
+}
+
+void TNotesWin::Label0Click() {
+  SendMessageA(checkBox_, BM_SETCHECK, ShowAgainTicked() ? BST_UNCHECKED : BST_CHECKED, 0);
+}
+
+void TNotesWin::Label1Click() {
+  if (mainWindowHandle) PostMessageA(mainWindowHandle, kMsgShowMain, 0, 0);
+}
+
+// Hidden, not closed: the note stays open and the tray brings it back.
+void TNotesWin::Label5Click() {
+  SetHover(kNone);
+  ShowWindow(hwnd(), SW_HIDE);
+}
+
+void TNotesWin::ScrollWhileHeld(int direction) {
+  if (scrolling_) return;
+  scrolling_ = true;
+  pressedArrow_ = direction;
+  Invalidate(direction < 0 ? layout_.ImgAscTop : layout_.ImgAscBtm);
+  SetCapture(hwnd());
+  int delay = kFirstRepeatDelay;
+  for (;;) {
+    // The step whose wait is running when the button comes up still
+    // happens: a short click scrolls one line.
+    if (!WaitDispatching(static_cast<DWORD>(delay))) return;
+    SendMessageA(memo_, EM_LINESCROLL, 0, direction);
+    if (!scrolling_) return;
+    delay = NextRepeatDelay(delay);
+  }
+}
+
+bool TNotesWin::WaitDispatching(DWORD ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const DWORD elapsed = GetTickCount() - start;
+    if (elapsed >= ms) return hwnd() != nullptr;
+    // Sleeps until the time is up or a message comes; never spins.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - elapsed, QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));  // for the main loop
+        scrolling_ = false;
+        return false;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+      if (!hwnd()) return false;
+    }
+  }
+}
+
+void TNotesWin::StopScrolling() {
+  if (!scrolling_ && pressedArrow_ == 0) return;
+  scrolling_ = false;
+  const PopupRect arrow = pressedArrow_ < 0 ? layout_.ImgAscTop : layout_.ImgAscBtm;
+  pressedArrow_ = 0;
+  Invalidate(arrow);
+  if (GetCapture() == hwnd()) ReleaseCapture();
+}
+
+}  // namespace pnb

@@ -1,0 +1,293 @@
+// The day's notes as the user meets them: popups opened by a show command,
+// closed, hidden, brought back and quit from the tray, and the data file the
+// program leaves behind.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/shell_state.h"
+#include "e2e/driver.h"
+#include "notes/notes_file.h"
+
+namespace pnbtest {
+namespace {
+
+using pnb::tNotesOwner;
+using pnb::tPnbNote;
+
+// A data file of this version dated relative to the real today.
+std::string DataFile(const std::vector<tNotesOwner>& owners, const std::vector<tPnbNote>& notes) {
+  pnb::FileHeader header;
+  std::memcpy(header.signature, "ZkPq\xB5\xE4", 6);
+  header.major = 1;
+  header.lastAccess = TodayValue() - 10;
+  header.knownCount = static_cast<int32_t>(owners.size());
+  pnb::NotesModel model;
+  model.KnownApps = owners;
+  model.NoteList = notes;
+  return pnb::SerializeNotesFile(header, model, TodayValue());
+}
+
+pnb::NotesModel ReadDataFile(const std::string& path) {
+  pnb::FileHeader header;
+  pnb::NotesModel model;
+  EXPECT_GE(pnb::ParseNotesFile(ReadFileBytes(path), {1, 0, 0}, header, model), 0);
+  return model;
+}
+
+tPnbNote Note(const std::string& title, uint8_t kind, double dueDate, int32_t owner = 0) {
+  tPnbNote n;
+  n.ownerId = owner;
+  n.kind = kind;
+  n.dueDate = dueDate;
+  n.title = title;
+  n.text = "Text of " + title;
+  return n;
+}
+
+struct Popup {
+  HWND hwnd;
+  int index;  // the caption: the note's place in the list
+  RECT r;
+};
+
+// The process's popups, visible ones only, in the order of their notes.
+std::vector<Popup> Popups(HANDLE process) {
+  std::vector<Popup> found;
+  for (HWND w = FindWindowExA(nullptr, nullptr, "TNotesWin", nullptr); w;
+       w = FindWindowExA(nullptr, w, "TNotesWin", nullptr)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid != GetProcessId(process) || !IsWindowVisible(w)) continue;
+    Popup p{w, std::atoi(Scenario::WindowText(w).c_str()), {}};
+    GetWindowRect(w, &p.r);
+    found.push_back(p);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Popup& a, const Popup& b) { return a.index < b.index; });
+  return found;
+}
+
+// Waits until exactly count popups are visible.
+std::vector<Popup> WaitPopups(HANDLE process, size_t count, DWORD timeoutMs = 10000) {
+  const DWORD end = GetTickCount() + timeoutMs;
+  std::vector<Popup> now = Popups(process);
+  while (now.size() != count && static_cast<LONG>(end - GetTickCount()) > 0) {
+    Sleep(50);
+    now = Popups(process);
+  }
+  return now;
+}
+
+std::vector<int> Indexes(const std::vector<Popup>& popups) {
+  std::vector<int> v;
+  for (const Popup& p : popups) v.push_back(p.index);
+  return v;
+}
+
+// A click on a point of the popup, in its own coordinates.
+void Click(HWND popup, int x, int y) {
+  PostMessageA(popup, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageA(popup, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+void ClickClose(HWND popup) { Click(popup, 434 - 10, 181); }
+void ClickHide(HWND popup) { Click(popup, 413, 4); }
+void TickShowAgain(HWND popup) {
+  HWND box = FindWindowExA(popup, nullptr, "Button", nullptr);
+  ASSERT_NE(box, nullptr);
+  SendMessageA(box, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+// The colour of a screen pixel once it is one of the expected ones, or the
+// last one seen when the deadline passes.
+COLORREF WaitScreenPixel(int x, int y, std::vector<COLORREF> expected) {
+  const DWORD end = GetTickCount() + 5000;
+  COLORREF c;
+  do {
+    HDC screen = GetDC(nullptr);
+    c = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    if (std::find(expected.begin(), expected.end(), c) != expected.end()) break;
+    Sleep(50);
+  } while (static_cast<LONG>(end - GetTickCount()) > 0);
+  return c;
+}
+
+// The process's visible pop-up menu.
+HWND WaitMenu(HANDLE process) {
+  const DWORD end = GetTickCount() + 5000;
+  do {
+    for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w;
+         w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(w, &pid);
+      if (pid == GetProcessId(process) && IsWindowVisible(w)) return w;
+    }
+    Sleep(50);
+  } while (static_cast<LONG>(end - GetTickCount()) > 0);
+  return nullptr;
+}
+
+HWND MainWindow(HANDLE process) { return Scenario::WaitWindow(process, "TForm1"); }
+
+void Quit(HANDLE process) {
+  PostMessageA(MainWindow(process), WM_COMMAND, pnb::kCmdQuit, 0);
+}
+
+// A process that shows popups keeps running.
+bool StillRunning(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TIMEOUT; }
+
+TEST(Display, DueNotesPopUpInACascadeAndTheirClosesReachTheFile) {
+  const double today = TodayValue();
+  Scenario s;
+  WriteFileBytes(s.NotesPath(),
+                 DataFile({{"Pinnacleboard", 0, today - 5}, {"Agenda", 1, today - 5}},
+                          {Note("Later", pnb::OnDate, today + 3),
+                           Note("Today", pnb::OnDate, today),
+                           Note("Missed", pnb::OnDate, today - 2),
+                           Note("Not ours", pnb::NextStart, 0, 1),
+                           Note("Next start", pnb::NextStart, 0)}));
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  std::vector<Popup> popups = WaitPopups(p, 3);
+  ASSERT_EQ(Indexes(popups), (std::vector<int>{1, 2, 4}));
+  for (size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    char cls[32] = {};
+    GetClassNameA(popups[k].hwnd, cls, sizeof cls);
+    EXPECT_STREQ(cls, "TNotesWin");
+    const LONG at = static_cast<LONG>(25 * (k + 1));
+    EXPECT_EQ(popups[k].r.left, at);
+    EXPECT_EQ(popups[k].r.top, at);
+    EXPECT_EQ(popups[k].r.right - popups[k].r.left, 434);
+    EXPECT_EQ(popups[k].r.bottom - popups[k].r.top, 200);
+  }
+
+  // The rule under the title: green for today's note, red for the one
+  // whose day passed unseen. Each popup is brought up to be seen whole.
+  const COLORREF green = RGB(0, 128, 0), red = RGB(255, 0, 0);
+  for (size_t k : {0, 1}) {
+    SetWindowPos(popups[k].hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const COLORREF seen =
+        WaitScreenPixel(popups[k].r.left + 60, popups[k].r.top + 32, {green, red});
+    EXPECT_EQ(seen, k == 0 ? green : red) << "popup of note " << popups[k].index;
+  }
+
+  // Today's note closed with the box: shown again next time. The missed one
+  // closed plainly: done, dropped from tomorrow. The last one hidden: still
+  // open, so the program stays.
+  TickShowAgain(popups[0].hwnd);
+  PostMessageA(popups[0].hwnd, WM_CLOSE, 0, 0);
+  ClickClose(popups[1].hwnd);
+  ASSERT_EQ(Indexes(WaitPopups(p, 1)), std::vector<int>{4});
+  ClickHide(popups[2].hwnd);
+  EXPECT_TRUE(WaitPopups(p, 0).empty());
+  EXPECT_TRUE(StillRunning(p)) << "a hidden popup is still open";
+
+  // Quitting from the tray closes what is open with its box ticked.
+  Quit(p);
+  ASSERT_EQ(Scenario::WaitExit(p), 0);
+  const pnb::NotesModel after = ReadDataFile(s.NotesPath());
+  ASSERT_EQ(after.NoteList.size(), 5u);
+  EXPECT_EQ(after.NoteList[0].state, pnb::StatePending);
+  EXPECT_EQ(after.NoteList[1].state, pnb::StateShowAgain);
+  EXPECT_EQ(after.NoteList[2].state, pnb::StateDone);
+  EXPECT_EQ(after.NoteList[2].purgeDate, today + 1);
+  EXPECT_EQ(after.NoteList[3].state, pnb::StatePending) << "another owner's note";
+  EXPECT_EQ(after.NoteList[4].state, pnb::StateShowAgain) << "open at quit";
+  ASSERT_EQ(after.KnownApps.size(), 2u);
+  EXPECT_EQ(after.KnownApps[0].lastShown, today);
+  EXPECT_EQ(after.KnownApps[1].lastShown, today - 5);
+}
+
+TEST(Display, TheLastCloseWritesTheFileAndEndsTheProgram) {
+  const double today = TodayValue();
+  Scenario s;
+  WriteFileBytes(s.NotesPath(), DataFile({{"Pinnacleboard", 0, today - 1}},
+                                         {Note("Every start", pnb::EachStart, 0),
+                                          Note("Next start", pnb::NextStart, 0)}));
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  std::vector<Popup> popups = WaitPopups(p, 2);
+  ASSERT_EQ(popups.size(), 2u);
+  ClickClose(popups[0].hwnd);
+  ASSERT_EQ(WaitPopups(p, 1).size(), 1u);
+  EXPECT_TRUE(StillRunning(p));
+  ClickClose(popups[1].hwnd);
+  ASSERT_EQ(Scenario::WaitExit(p), 0);
+  const pnb::NotesModel after = ReadDataFile(s.NotesPath());
+  ASSERT_EQ(after.NoteList.size(), 2u);
+  EXPECT_EQ(after.NoteList[0].state, pnb::StatePending) << "a recurring note goes on";
+  EXPECT_EQ(after.NoteList[1].state, pnb::StateDone);
+  EXPECT_EQ(after.KnownApps[0].lastShown, today);
+}
+
+TEST(Display, ASecondOwnersPopupsGoOnTheCascadeAndAPlainStartBringsThemBack) {
+  const double today = TodayValue();
+  Scenario s;
+  WriteFileBytes(s.NotesPath(),
+                 DataFile({{"Pinnacleboard", 0, today - 1}, {"Agenda", 1, today - 1}},
+                          {Note("Own one", pnb::NextStart, 0),
+                           Note("Agenda's", pnb::NextStart, 0, 1),
+                           Note("Own two", pnb::NextStart, 0)}));
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  ASSERT_EQ(Indexes(WaitPopups(p, 2)), (std::vector<int>{0, 2}));
+
+  HANDLE second = s.Start({"SHOWPRIVATE", "Agenda"});
+  EXPECT_EQ(Scenario::WaitExit(second), 0);
+  std::vector<Popup> popups = WaitPopups(p, 3);
+  ASSERT_EQ(Indexes(popups), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(popups[1].r.left, 75) << "the third slot of the cascade";
+  EXPECT_EQ(popups[1].r.top, 75);
+
+  // One hidden, one closed: a plain start shows the hidden one again, not
+  // the closed one, and opens the tray menu.
+  ClickHide(popups[0].hwnd);
+  ClickClose(popups[2].hwnd);
+  ASSERT_EQ(Indexes(WaitPopups(p, 1)), std::vector<int>{1});
+  HANDLE plain = s.Start({});
+  EXPECT_EQ(Scenario::WaitExit(plain), 0);
+  EXPECT_EQ(Indexes(WaitPopups(p, 2)), (std::vector<int>{0, 1}));
+  HWND menu = WaitMenu(p);
+  ASSERT_NE(menu, nullptr) << "the tray menu";
+  EXPECT_FALSE(IsWindowVisible(MainWindow(p)));
+  // Escape closes the menu; then quit.
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  PostMessageA(MainWindow(p), WM_CANCELMODE, 0, 0);
+  Quit(p);
+  ASSERT_EQ(Scenario::WaitExit(p), 0);
+  const pnb::NotesModel after = ReadDataFile(s.NotesPath());
+  ASSERT_EQ(after.NoteList.size(), 3u);
+  EXPECT_EQ(after.NoteList[0].state, pnb::StateShowAgain) << "hidden at quit";
+  EXPECT_EQ(after.NoteList[1].state, pnb::StateShowAgain);
+  EXPECT_EQ(after.NoteList[2].state, pnb::StateDone);
+  EXPECT_EQ(after.KnownApps[1].lastShown, today);
+}
+
+TEST(Display, FortyNotesFillTheCascadeThenStackInTheCorner) {
+  Scenario s;
+  std::vector<tPnbNote> notes;
+  for (int i = 0; i < 40; ++i) notes.push_back(Note("Note " + std::to_string(i), pnb::NextStart, 0));
+  WriteFileBytes(s.NotesPath(), DataFile({{"Pinnacleboard", 0, TodayValue() - 1}}, notes));
+  ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+  ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 1024);
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  const std::vector<Popup> popups = WaitPopups(p, 40, 30000);
+  ASSERT_EQ(popups.size(), 40u) << "every popup is visible";
+  // Slots run while 25 (k + 1) <= 1280 - 868: sixteen of them.
+  for (int k = 0; k < 40; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(popups[k].index, k);
+    const LONG at = k < 16 ? 25 * (k + 1) : 25;
+    EXPECT_EQ(popups[k].r.left, at);
+    EXPECT_EQ(popups[k].r.top, at);
+  }
+  Quit(p);
+  EXPECT_EQ(Scenario::WaitExit(p, 30000), 0);
+}
+
+}  // namespace
+}  // namespace pnbtest
