@@ -169,6 +169,11 @@ bool WinDialogs::Confirm(const std::string& text) {
   return answer == IDYES;
 }
 
+bool WinDialogs::RetryCancel(const std::string& text) {
+  return MessageBoxA(owner_, text.c_str(), kTitle, MB_RETRYCANCEL | MB_ICONERROR | MB_TASKMODAL) ==
+         IDRETRY;
+}
+
 bool WinDialogs::InputBox(const std::string& caption, const std::string& prompt,
                           std::string& value) {
   InputBoxWindow box;

@@ -13,6 +13,7 @@ public:
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowMessage(const std::string& text) override;
   bool Confirm(const std::string& text) override;
+  bool RetryCancel(const std::string& text) override;
   bool InputBox(const std::string& caption, const std::string& prompt,
                 std::string& value) override;
 

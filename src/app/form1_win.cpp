@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "app/close_save.h"
 #include "app/controls_win.h"
+#include "app/dialogs_win.h"
 #include "app/instance_win.h"
 #include "resource_ids.h"
 #include "schedule/due.h"
@@ -296,7 +298,8 @@ bool TForm1::FormClose() {
     case CloseAction::Proceed:
       break;
   }
-  if (!notesPath_.empty()) notesFile_.WriteNotesFile(notesPath_, model_);
+  if (!notesPath_.empty())
+    SaveNotesAtClose(notesFile_, files_, notesPath_, model_, dialogs_, lang_, SystemErrorText);
   display_->DestroyAll();
   tray_.Remove();
   ProcessPendingMessages();

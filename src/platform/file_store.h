@@ -25,13 +25,15 @@ public:
   // Reads the whole file in one pass.
   virtual FileError ReadAll(const std::string& path, std::string& bytes) = 0;
   // Writes bytes to a file beside path, flushes it and swaps it in. With
-  // keepOldAs non-empty, an existing file at path is renamed to keepOldAs
-  // instead of being replaced. On failure the file at path is unchanged.
+  // keepOldAs non-empty, an existing file at path is kept under keepOldAs
+  // as well. On failure the file at path is unchanged.
   virtual FileError Replace(const std::string& path, const std::string& bytes,
                             const std::string& keepOldAs) = 0;
   // Overwrites bytes at offset of an existing file.
   virtual FileError WriteAt(const std::string& path, uint64_t offset,
                             const std::string& bytes) = 0;
+  // The system's error code behind the last failed Replace, 0 when unknown.
+  virtual uint32_t LastSystemError() const { return 0; }
 };
 
 // The name of the file written beside path before it is swapped in.

@@ -15,18 +15,16 @@ bool IsTransient(DWORD error) {
          error == ERROR_ACCESS_DENIED;
 }
 
-constexpr int kTries = 8;
-
 template <typename Attempt>
 bool Retry(DWORD pauseMs, Attempt attempt) {
   for (int i = 0;; ++i) {
     if (attempt()) return true;
-    if (i + 1 >= kTries || !IsTransient(GetLastError())) return false;
+    if (i + 1 >= kReplaceTries || !IsTransient(GetLastError())) return false;
     Sleep(pauseMs);
   }
 }
 
-HANDLE OpenExclusive(DWORD pauseMs, const std::string& path, DWORD access, DWORD disposition) {
+HANDLE OpenExclusive(const std::string& path, DWORD access, DWORD disposition, DWORD pauseMs) {
   HANDLE h = INVALID_HANDLE_VALUE;
   Retry(pauseMs, [&] {
     h = CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -35,22 +33,69 @@ HANDLE OpenExclusive(DWORD pauseMs, const std::string& path, DWORD access, DWORD
   return h;
 }
 
-bool WriteAll(HANDLE h, const std::string& bytes) {
+bool WriteAll(HANDLE h, const char* data, size_t size) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+  while (done < size) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    if (!WriteFile(h, data + done, chunk, &written, nullptr)) return false;
+    if (written == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
     done += written;
   }
   return true;
 }
 
-bool Move(DWORD pauseMs, const std::string& from, const std::string& to, DWORD flags) {
-  return Retry(pauseMs, [&] { return MoveFileExA(from.c_str(), to.c_str(), flags) != 0; });
+uint32_t Result(BOOL ok) {
+  if (ok) return 0;
+  const DWORD error = GetLastError();
+  return error ? error : ERROR_GEN_FAILURE;
 }
 
 }  // namespace
+
+// WinFileSteps
+
+WinFileSteps::~WinFileSteps() { Close(); }
+
+uint32_t WinFileSteps::CreateNew(const std::string& path) {
+  Close();
+  file_ = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                      nullptr);
+  return Result(file_ != INVALID_HANDLE_VALUE);
+}
+
+uint32_t WinFileSteps::Write(const char* data, size_t size) { return Result(WriteAll(file_, data, size)); }
+
+uint32_t WinFileSteps::Flush() { return Result(FlushFileBuffers(file_)); }
+
+uint32_t WinFileSteps::Close() {
+  if (file_ == INVALID_HANDLE_VALUE) return 0;
+  const HANDLE h = file_;
+  file_ = INVALID_HANDLE_VALUE;
+  return Result(CloseHandle(h));
+}
+
+uint32_t WinFileSteps::Copy(const std::string& from, const std::string& to) {
+  return Result(CopyFileA(from.c_str(), to.c_str(), TRUE));
+}
+
+uint32_t WinFileSteps::Move(const std::string& from, const std::string& to) {
+  return Result(
+      MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+uint32_t WinFileSteps::Delete(const std::string& path) { return Result(DeleteFileA(path.c_str())); }
+
+FileSteps::ErrorKind WinFileSteps::Kind(uint32_t error) const {
+  if (IsTransient(error)) return ErrorKind::Transient;
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return ErrorKind::NotFound;
+  return ErrorKind::Other;
+}
+
+void WinFileSteps::Pause() { Sleep(pauseMs_); }
 
 bool WinFileStore::Exists(const std::string& path) {
   const DWORD attr = GetFileAttributesA(path.c_str());
@@ -59,7 +104,7 @@ bool WinFileStore::Exists(const std::string& path) {
 
 FileError WinFileStore::ReadAll(const std::string& path, std::string& bytes) {
   bytes.clear();
-  HANDLE h = OpenExclusive(retryPauseMs_, path, GENERIC_READ, OPEN_EXISTING);
+  HANDLE h = OpenExclusive(path, GENERIC_READ, OPEN_EXISTING, retryPauseMs_);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileError::NotFound
@@ -90,38 +135,19 @@ FileError WinFileStore::ReadAll(const std::string& path, std::string& bytes) {
 
 FileError WinFileStore::Replace(const std::string& path, const std::string& bytes,
                                 const std::string& keepOldAs) {
-  // CREATE_ALWAYS also takes over a stray temporary file left by a crash.
-  const std::string temp = TempPathFor(path);
-  HANDLE h = OpenExclusive(retryPauseMs_, temp, GENERIC_WRITE, CREATE_ALWAYS);
-  if (h == INVALID_HANDLE_VALUE) return FileError::CreateFailed;
-  const bool written = WriteAll(h, bytes);
-  const bool flushed = written && FlushFileBuffers(h);
-  CloseHandle(h);
-  if (!written || !flushed) {
-    DeleteFileA(temp.c_str());
-    return written ? FileError::ReplaceFailed : FileError::WriteFailed;
-  }
-
-  const bool keepOld = !keepOldAs.empty() && Exists(path);
-  if (keepOld && !Move(retryPauseMs_, path, keepOldAs, MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(temp.c_str());
-    return FileError::ReplaceFailed;
-  }
-  if (!Move(retryPauseMs_, temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    if (keepOld) Move(retryPauseMs_, keepOldAs, path, MOVEFILE_WRITE_THROUGH);
-    DeleteFileA(temp.c_str());
-    return FileError::ReplaceFailed;
-  }
-  return FileError::None;
+  WinFileSteps steps(retryPauseMs_);
+  const ReplaceResult result = ReplaceFileContent(steps, path, bytes, keepOldAs);
+  lastError_ = result.systemError;
+  return result.error;
 }
 
 FileError WinFileStore::WriteAt(const std::string& path, uint64_t offset,
                                 const std::string& bytes) {
-  HANDLE h = OpenExclusive(retryPauseMs_, path, GENERIC_WRITE, OPEN_EXISTING);
+  HANDLE h = OpenExclusive(path, GENERIC_WRITE, OPEN_EXISTING, retryPauseMs_);
   if (h == INVALID_HANDLE_VALUE) return FileError::OpenFailed;
   LARGE_INTEGER pos;
   pos.QuadPart = static_cast<LONGLONG>(offset);
-  const bool ok = SetFilePointerEx(h, pos, nullptr, FILE_BEGIN) && WriteAll(h, bytes);
+  const bool ok = SetFilePointerEx(h, pos, nullptr, FILE_BEGIN) && WriteAll(h, bytes.data(), bytes.size());
   CloseHandle(h);
   return ok ? FileError::None : FileError::WriteFailed;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/file_replace.h"
 #include "platform/file_store.h"
 #include "platform/program_info.h"
 
@@ -37,6 +38,27 @@ private:
   mutable ProgramVersion version_;
 };
 
+// The steps of a file replacement on Win32 files: CreateFileA without
+// sharing, WriteFile, FlushFileBuffers, CopyFileA, MoveFileExA.
+class WinFileSteps : public FileSteps {
+public:
+  explicit WinFileSteps(DWORD pauseMs) : pauseMs_(pauseMs) {}
+  ~WinFileSteps() override;
+  uint32_t CreateNew(const std::string& path) override;
+  uint32_t Write(const char* data, size_t size) override;
+  uint32_t Flush() override;
+  uint32_t Close() override;
+  uint32_t Copy(const std::string& from, const std::string& to) override;
+  uint32_t Move(const std::string& from, const std::string& to) override;
+  uint32_t Delete(const std::string& path) override;
+  ErrorKind Kind(uint32_t error) const override;
+  void Pause() override;
+
+private:
+  HANDLE file_ = INVALID_HANDLE_VALUE;
+  DWORD pauseMs_;
+};
+
 // Exclusive opens with retries while another program holds the file, and
 // replacement by write-beside, flush and MoveFileEx.
 class WinFileStore : public FileStore {
@@ -49,9 +71,11 @@ public:
                     const std::string& keepOldAs) override;
   FileError WriteAt(const std::string& path, uint64_t offset,
                     const std::string& bytes) override;
+  uint32_t LastSystemError() const override { return lastError_; }
 
 private:
   unsigned long retryPauseMs_;
+  uint32_t lastError_ = 0;
 };
 
 }  // namespace pnb

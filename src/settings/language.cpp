@@ -116,11 +116,18 @@ bool LanguageFileReader::Feed(const char* data, size_t size) {
       }
       if (next[k] < stop) stop = next[k];
     }
+    const size_t piece = static_cast<size_t>(stop - p);
+    if (!overlong_ && line_.size() + piece > kMaxLanguageLine) {
+      overlong_ = true;
+      std::string().swap(line_);
+    }
     if (stop == end) {
-      line_.append(p, stop);
+      if (!overlong_) line_.append(p, stop);
       break;
     }
-    if (line_.empty()) {
+    if (overlong_) {
+      overlong_ = false;
+    } else if (line_.empty()) {
       Line(p, stop);
     } else {
       line_.append(p, stop);
@@ -134,7 +141,8 @@ bool LanguageFileReader::Feed(const char* data, size_t size) {
 }
 
 LanguageFileTexts LanguageFileReader::Finish() {
-  if (where_ != Where::Done && !line_.empty()) Line(line_.data(), line_.data() + line_.size());
+  if (where_ != Where::Done && !overlong_ && !line_.empty())
+    Line(line_.data(), line_.data() + line_.size());
   Stop();
   return std::move(result_);
 }
@@ -226,8 +234,8 @@ int LoadLanguageFileOrThrow(LanguageTable& table, const std::string& path) {
 }  // namespace
 
 int LoadLanguageFile(LanguageTable& table, const std::string& path) {
-  // A line too long for memory makes the file unreadable like any other
-  // failure; the table is only changed once the whole file has been read.
+  // Running out of memory makes the file unreadable like any other failure;
+  // the table is only changed once the whole file has been read.
   try {
     return LoadLanguageFileOrThrow(table, path);
   } catch (...) {

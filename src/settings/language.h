@@ -45,10 +45,14 @@ struct LanguageFileTexts {
   std::vector<std::optional<std::string>> texts;
 };
 
+// No sensible text is longer; a longer line is passed over unread, so a
+// hostile file costs no more memory than this whatever its size.
+constexpr size_t kMaxLanguageLine = 64 * 1024;
+
 // Reads a language file's bytes as they arrive, keeping at most one line and
 // the texts of the table's keys. Lines end at CR or LF; a NUL byte ends the
 // text; only the first [PnbdLang] section counts, and in it the first line of
-// each key.
+// each key. Lines longer than kMaxLanguageLine bytes count as absent.
 class LanguageFileReader {
 public:
   LanguageFileReader();
@@ -65,6 +69,7 @@ private:
   enum class Where { BeforeSection, InSection, Done };
   Where where_ = Where::BeforeSection;
   std::string line_;
+  bool overlong_ = false;  // passing over the rest of a line too long to keep
   LanguageFileTexts result_;
   size_t found_ = 0;
 };

@@ -51,6 +51,7 @@ bool RegistrySettingsStore::ReadValueOrThrow(KeyAccess access, const std::string
     const LONG rc = RegQueryValueExA(key.get(), name.c_str(), nullptr, &type,
                                      reinterpret_cast<BYTE*>(buffer.data()), &size);
     if (rc == ERROR_MORE_DATA) {
+      if (size > kMaxSettingSize) return false;
       // Another program may grow the value between two calls: ask again.
       buffer.resize(size + 1);
       continue;

@@ -27,6 +27,10 @@ struct tRegOption {
   std::string rLang = "Français";  // language to load
 };
 
+// No setting is longer (a path has at most 32767 characters): a larger value
+// was not written by us and reads as missing, whatever its size.
+constexpr uint32_t kMaxSettingSize = 64 * 1024;
+
 // How the settings key is opened for one operation.
 enum class KeyAccess { Read, Full };
 

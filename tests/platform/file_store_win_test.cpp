@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 #include <thread>
 
 #include "notes/notes_file.h"
 #include "platform/platform_win.h"
+#include "support/fault_sweep.h"
 #include "support/temp_dir.h"
 
 namespace pnb {
@@ -127,6 +129,50 @@ TEST(WinFileStore, NotesSurviveAWriteThatCannotFinish) {
   NotesModel back;
   ASSERT_TRUE(file.ReadNotesFile(path, back).ok);
   EXPECT_EQ(back.NoteList.size(), 1u);
+}
+
+TEST(WinFileStore, EveryWriteStepFailedLeavesThePreviousFile) {
+  pnbtest::TempDir dir;
+  WinFileSteps real(0);
+  pnbtest::SweepFiles fs;
+  fs.steps = [&]() -> FileSteps& { return real; };
+  fs.read = [](const std::string& p, std::string& bytes) {
+    const DWORD attributes = GetFileAttributesA(p.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    bytes = ReadBytes(p);
+    return true;
+  };
+  fs.write = [](const std::string& p, const std::string& bytes) { WriteBytes(p, bytes); };
+  fs.remove = [](const std::string& p) { DeleteFileA(p.c_str()); };
+  fs.hardError = ERROR_DISK_FULL;
+  fs.transientError = ERROR_SHARING_VIOLATION;
+  const pnbtest::SweepFigures f = pnbtest::SweepReplaceFaults(fs, dir.File("PnbNotes.dat"));
+  std::cout << "fault points tried: " << f.points << ", survived: " << f.survived << "\n";
+  EXPECT_GT(f.points, 0);
+  EXPECT_EQ(f.survived, f.points);
+}
+
+TEST(WinFileStore, ADirectoryInPlaceOfTheDataFileGivesClearCodes) {
+  pnbtest::TempDir dir;
+  WinFileStore store(0);
+  FixedClock clock(45427);
+  FixedProgramInfo program({1, 0, 0}, dir.Dir());
+  NotesFile file(store, clock, program);
+  const std::string path = file.DefaultPath();
+  ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+  WriteBytes(path + "\\inside.txt", "kept");
+
+  NotesModel model;
+  EXPECT_FALSE(store.Exists(path));
+  EXPECT_EQ(file.ReadNotesFile(path, model).code, kOtherError);
+  model.NoteList.push_back(tPnbNote());
+  const NotesFileResult written = file.WriteNotesFile(path, model);
+  EXPECT_FALSE(written.ok);
+  EXPECT_LT(written.code, 0);
+  EXPECT_NE(store.LastSystemError(), 0u);
+  file.StampLastAccess();
+  EXPECT_EQ(ReadBytes(path + "\\inside.txt"), "kept");
+  EXPECT_FALSE(store.Exists(TempPathFor(path)));
 }
 
 TEST(ModulePath, IsReadWholeOrNotAtAll) {

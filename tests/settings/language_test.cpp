@@ -52,7 +52,7 @@ TEST(LanguageTable, BuiltInTextsAreTheFrenchBytes) {
 
 TEST(LanguageTable, HasEveryKeyOnceAndFindsItInAnyCase) {
   const std::vector<LanguageKey>& keys = LanguageKeys();
-  EXPECT_EQ(keys.size(), 150u);
+  EXPECT_EQ(keys.size(), 153u);
   std::set<std::string> lower;
   for (size_t i = 0; i < keys.size(); ++i) {
     std::string k = keys[i].key;
@@ -96,6 +96,9 @@ void Check(const ReadCase& c, const LanguageFileTexts& t) {
 }
 
 const std::vector<ReadCase>& ReadCases() {
+  // A line of the longest length kept, "btn_save=" and its text.
+  static const std::string longText(kMaxLanguageLine - 9, 'x');
+  static const std::string longest = "btn_save=" + longText;
   static const std::vector<ReadCase> cases = {
       {"plain", "[PnbdLang]\r\nbtn_save=Save\r\nbtn_Close=Close\r\n", true,
        {{"btn_save", "Save"}, {"btn_Close", "Close"}, {"btn_addNote", nullptr}}},
@@ -135,6 +138,11 @@ const std::vector<ReadCase>& ReadCases() {
        {{"btn_save", nullptr}}},
       {"empty file", "", false, {}},
       {"bracket lines", "[\n]\n[]\n[PnbdLang]\n[=x\nbtn_save=A\n", true, {{"btn_save", "A"}}},
+      {"longest line", "[PnbdLang]\r\n" + longest + "\r\nbtn_Close=B", true,
+       {{"btn_save", longText.c_str()}, {"btn_Close", "B"}}},
+      {"longer lines are passed over",
+       "[PnbdLang]\r\n" + longest + "y\r\nbtn_Close=B\r\nbtn_addNote=" + longText + "yz", true,
+       {{"btn_save", nullptr}, {"btn_Close", "B"}, {"btn_addNote", nullptr}}},
   };
   return cases;
 }
@@ -220,14 +228,14 @@ TEST(LanguageFile, HostileFilesLoadFastAndSafely) {
     const char* name;
     std::string text;
     int result;
-    const char* btnSave;  // expected text after loading
+    const char* btnSave;  // the text after loading
   } cases[] = {
       {"binary junk", junk + "\n[PnbdLang]\nbtn_save=after junk\n", 0, "after junk"},
       {"junk with a NUL", junkWithNul + "\n[PnbdLang]\nbtn_save=after junk\n", -2, "built-in"},
       {"key repeated", repeated, 0, "first"},
       {"huge section", unknownKeys, 0, "last line"},
-      {"megabyte lines", megaLine + "\n[PnbdLang]\n" + megaLine + "\nbtn_save=" + megaLine + "\n", 0,
-       nullptr},
+      {"megabyte lines", megaLine + "\n[PnbdLang]\n" + megaLine + "\nbtn_save=" + megaLine +
+                             "\nbtn_save=after\n", 0, "after"},
       {"megabyte section name", "[" + megaLine + "]\nbtn_save=X\n[PnbdLang]\nbtn_save=Y\n", 0, "Y"},
   };
   for (const Case& c : cases) {
@@ -237,12 +245,25 @@ TEST(LanguageFile, HostileFilesLoadFastAndSafely) {
     int result = 1;
     const double seconds = SecondsToLoad(table, dir.File("Hostile.lng"), result);
     EXPECT_EQ(result, c.result) << c.name;
-    if (c.btnSave)
-      EXPECT_EQ(table.Text("btn_save"), c.btnSave) << c.name;
-    else
-      EXPECT_EQ(table.Text("btn_save"), megaLine) << c.name;
+    EXPECT_EQ(table.Text("btn_save"), c.btnSave) << c.name;
     EXPECT_LT(seconds, 5.0) << c.name;
   }
+}
+
+TEST(LanguageFile, AFileOfOneHugeLineIsPassedOver) {
+  // 256 MB without a line end, as a file arrives: nothing of it is kept.
+  const std::string chunk(1 << 20, 'x');
+  LanguageFileReader reader;
+  ASSERT_TRUE(reader.Feed("[PnbdLang]\nbtn_save=", 19));
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 256; ++i) ASSERT_TRUE(reader.Feed(chunk.data(), chunk.size()));
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(reader.Feed("\nbtn_Close=B", 12));
+  const LanguageFileTexts texts = reader.Finish();
+  EXPECT_FALSE(Given(texts, "btn_save"));
+  EXPECT_EQ(Given(texts, "btn_Close").value_or(""), "B");
+  EXPECT_LT(seconds, 5.0);
 }
 
 // --- The language list ---

@@ -119,6 +119,38 @@ TEST_F(RegistryStore, StoredValuesReadBack) {
   EXPECT_EQ(ReadInstallRecord(store, o), longPath);
 }
 
+TEST_F(RegistryStore, ValuesOfOtherTypesOrAbsurdSizesReadAsMissing) {
+  const DWORD one = 1;
+  const char multi[] = "1\0English\0";
+  SetRaw("rKeepRun", REG_DWORD, &one, sizeof one);
+  SetRaw("rUsesMapi", REG_BINARY, "1", 2);
+  SetRaw("rLang", REG_MULTI_SZ, multi, sizeof multi);
+  SetRaw("rUsrDtFmt", REG_SZ, "", 0);  // no data at all
+  const std::string huge(32 << 20, '1');
+  SetText("rSendMails", huge);
+  SetText("rPath", "C:\\" + huge);
+  tRegOption o;
+  ReadSettings(store, o);
+  const tRegOption defaults;
+  EXPECT_EQ(o.rKeepRun, defaults.rKeepRun);
+  EXPECT_EQ(o.rUsesMapi, defaults.rUsesMapi);
+  EXPECT_EQ(o.rLang, defaults.rLang);
+  EXPECT_EQ(o.rUsrDtFmt, defaults.rUsrDtFmt);
+  EXPECT_EQ(o.rSendMails, defaults.rSendMails);
+  EXPECT_EQ(ReadInstallRecord(store, o), "");
+  EXPECT_FALSE(IsInstalled(store));
+
+  // The longest setting, with its NUL, still reads whole.
+  const std::string longest(kMaxSettingSize - 1, 'p');
+  SetText("rPath", longest);
+  EXPECT_EQ(ReadInstallRecord(store, o), longest);
+  // Everything still writes over them.
+  ASSERT_TRUE(WriteSettings(store, defaults));
+  o.rKeepRun = true;
+  ReadSettings(store, o);
+  EXPECT_FALSE(o.rKeepRun);
+}
+
 TEST_F(RegistryStore, InstallRecordUsesBothSpellingsOfTheVersionValue) {
   ASSERT_TRUE(WriteInstallRecord(store, "C:\\Pnb\\", {3, 4, 5}).ok());
   std::vector<std::string> names = ValueNames();
