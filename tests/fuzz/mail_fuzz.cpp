@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_logic.h"
 #include "mail/address_list.h"
 #include "mail/mail_url.h"
 
@@ -81,11 +82,11 @@ void CheckList(std::string list) {
   for (char c : list) separators += c == ';';
   if (entries.size() != separators + 1) __builtin_trap();
   pnb::AddSmtpPrefixes(list);
-  if (!pnb::mail::CleanAddressList(list)) return;
+  if (!pnb::CleanAddressList(list)) return;
   // A clean list has no blanks left and stays as it is when cleaned again.
   if (list.find(' ') != std::string::npos) __builtin_trap();
   std::string again = list;
-  if (!pnb::mail::CleanAddressList(again) || again != list) __builtin_trap();
+  if (!pnb::CleanAddressList(again) || again != list) __builtin_trap();
 }
 
 }  // namespace
