@@ -227,7 +227,7 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case MsgShowMain: OnShowMain(); return 0;
     case MsgTrayIcon: OnTrayIcon(lParam); return 0;
     case kMsgRunForwarded: RunForwardedCommand(); return 0;
-    case kMsgEndApplication: DestroyWindow(hwnd()); return 0;
+    case kMsgEndApplication: EndFromCommand(); return 0;
     case kMsgShowTrayMenu: {
       const POINT at = {static_cast<LONG>(wParam), static_cast<LONG>(lParam)};
       TrayPopMenu.Popup(hwnd(), at, lang_, !display_->Popups().popups.empty());
@@ -435,9 +435,18 @@ void TForm1::ReShowPopups() {
     PostMessageA(hwnd(), kMsgShowTrayMenu, static_cast<WPARAM>(at.x), static_cast<LPARAM>(at.y));
 }
 
+void TForm1::EndFromCommand() {
+  // A second start's command ends a program that may have run for hours:
+  // what the user changed since the start is written first, as at a close.
+  if (!notesPath_.empty())
+    SaveNotesAtClose(notesFile_, files_, notesPath_, model_, dialogs_, lang_, SystemErrorText);
+  DestroyWindow(hwnd());
+}
+
 void TForm1::EndApplication() {
-  // Ends without the closing sequence: no data-file write. During start-up
-  // the loop ends it as soon as it runs.
+  // During start-up nothing has changed yet: the loop ends the program as
+  // soon as it runs, without the closing sequence and with no data-file
+  // write. Later the end goes through EndFromCommand.
   endRequested_ = true;
   if (!starting_) PostMessageA(hwnd(), kMsgEndApplication, 0, 0);
 }

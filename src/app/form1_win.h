@@ -107,6 +107,7 @@ private:
   void ShowMainWindow();
   void ShowReadFailure(int32_t code);
   void EndApplication();
+  void EndFromCommand();
   void ReShowPopups();
   void SelectOwnerInCombo(const std::string& name);
   // Waits ms milliseconds while messages keep flowing.

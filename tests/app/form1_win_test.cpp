@@ -114,6 +114,23 @@ TEST_F(Form1Test, ASecondRunInTheSameProcessRunsWholly) {
   EXPECT_TRUE(pnbtest::ReadBytes(NotesPath()).size() > kHeaderSize) << "the close ran";
 }
 
+TEST_F(Form1Test, ASecondStartThatEndsTheProgramKeepsTheNotesOfTheRun) {
+  TForm1 form(dialogs, registry, runKey, program, {});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  tPnbNote note;
+  note.title = "written today";
+  ASSERT_TRUE(StoreNote(form.model(), note));
+  SecondStart(form.hwnd(), "SELFREGISTER");
+  EXPECT_EQ(form.Run(), 0);
+  NotesModel back;
+  WinFileStore files;
+  FixedClock clock(45000);
+  NotesFile file(files, clock, program);
+  ASSERT_TRUE(file.ReadNotesFile(NotesPath(), back).ok);
+  ASSERT_EQ(back.NoteList.size(), 1u);
+  EXPECT_EQ(back.NoteList[0].title, "written today");
+}
+
 TEST_F(Form1Test, ASecondStartDuringAMessageWaitsForTheRunningCommand) {
   // ADDPRIVATE First stops at a registry failure box; a second start
   // arrives through the box. The first command must finish with its own
