@@ -1,5 +1,8 @@
 #include "app/window_win.h"
 
+#include <map>
+#include <string>
+
 
 namespace pnb {
 
@@ -7,6 +10,12 @@ namespace {
 WindowBase::FailureReporter& Reporter() {
   static WindowBase::FailureReporter reporter;
   return reporter;
+}
+
+// The handler of each shared class, by class name.
+std::map<std::string, WindowBase*>& SharedHandlers() {
+  static std::map<std::string, WindowBase*> handlers;
+  return handlers;
 }
 }  // namespace
 
@@ -39,6 +48,14 @@ bool WindowBase::RegisterWindowClass(HINSTANCE instance, const char* className, 
   return RegisterClassExA(&wc) != 0;
 }
 
+bool WindowBase::RegisterSharedClass(HINSTANCE instance, const char* className,
+                                     WindowBase& shared, UINT classStyle, HBRUSH background,
+                                     HCURSOR cursor) {
+  shared.shared_ = true;
+  SharedHandlers()[className] = &shared;
+  return RegisterWindowClass(instance, className, classStyle, nullptr, background, cursor);
+}
+
 HWND WindowBase::CreateBound(DWORD exStyle, const char* className, const char* title,
                              DWORD style, int x, int y, int width, int height, HWND parent,
                              HMENU menuOrId) {
@@ -66,8 +83,14 @@ LRESULT CALLBACK WindowBase::Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   WindowBase* self;
   if (msg == WM_NCCREATE) {
     self = static_cast<WindowBase*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    if (!self) {
+      char name[64] = {};
+      GetClassNameA(hwnd, name, sizeof name);
+      const auto found = SharedHandlers().find(name);
+      if (found != SharedHandlers().end()) self = found->second;
+    }
     if (self) {
-      self->hwnd_ = hwnd;
+      if (!self->shared_) self->hwnd_ = hwnd;
       SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
   } else {
@@ -93,9 +116,11 @@ LRESULT CALLBACK WindowBase::Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   self->current_ = outer;
   if (msg == WM_NCDESTROY) {
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    self->current_ = nullptr;
-    self->OnFinalMessage();
+    if (!self->shared_) {
+      self->hwnd_ = nullptr;
+      self->current_ = nullptr;
+      self->OnFinalMessage();
+    }
   }
   return result;
 }

@@ -25,6 +25,14 @@ public:
                             HICON icon = nullptr, HBRUSH background = nullptr,
                             HCURSOR cursor = LoadCursorA(nullptr, IDC_ARROW));
 
+  // Registers a class whose windows all share one handler that keeps no
+  // state of its own (a container passing messages on, a splitter bar).
+  // Such windows are created without an object (from a control table, say)
+  // and shared answers for each of them; it must outlive them.
+  static bool RegisterSharedClass(HINSTANCE instance, const char* className, WindowBase& shared,
+                                  UINT classStyle = 0, HBRUSH background = nullptr,
+                                  HCURSOR cursor = LoadCursorA(nullptr, IDC_ARROW));
+
   // Creates the window bound to this object. Null when creation failed.
   HWND CreateBound(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
                    int y, int width, int height, HWND parent, HMENU menuOrId = nullptr);
@@ -42,6 +50,9 @@ protected:
   LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam);
   // Called at WM_NCDESTROY, after which hwnd() is null.
   virtual void OnFinalMessage() {}
+  // The window of the message being handled (the only one a shared
+  // handler has).
+  HWND CurrentWindow() const { return current_; }
 
 private:
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -50,6 +61,7 @@ private:
 
   HWND hwnd_ = nullptr;
   HWND current_ = nullptr;  // the window of the message being handled
+  bool shared_ = false;     // handles every window of a shared class
 };
 
 }  // namespace pnb

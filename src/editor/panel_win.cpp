@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "app/window_win.h"
+
 namespace pnb {
 
 const char* const kPanelClass = "TPanel";
@@ -19,23 +21,27 @@ HWND OwningPage(HWND hwnd) {
   return nullptr;
 }
 
-LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    // As it came: the default handling would name the panel, not the list.
-    case WM_CONTEXTMENU:
-      if (HWND page = OwningPage(hwnd)) return SendMessageA(page, msg, wParam, lParam);
-      break;
-    default:
-      break;
+// Every panel's handler: it has nothing of its own to keep.
+class PanelHandler : public WindowBase {
+protected:
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    switch (msg) {
+      case WM_COMMAND:
+      case WM_NOTIFY:
+      case WM_CTLCOLORSTATIC:
+      case WM_CTLCOLORBTN:
+      case WM_DRAWITEM:
+      case WM_MEASUREITEM:
+      // As it came: the default handling would name the panel, not the list.
+      case WM_CONTEXTMENU:
+        if (HWND page = OwningPage(CurrentWindow())) return SendMessageA(page, msg, wParam, lParam);
+        break;
+      default:
+        break;
+    }
+    return Default(msg, wParam, lParam);
   }
-  return DefWindowProcA(hwnd, msg, wParam, lParam);
-}
+};
 
 LRESULT CALLBACK TabKeys(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, TabKeys, 0);
@@ -53,18 +59,9 @@ LRESULT CALLBACK TabKeys(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT
 void PassTabOn(HWND edit) { SetWindowSubclass(edit, TabKeys, 0, 0); }
 
 bool RegisterPanelClass() {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  if (GetClassInfoExA(instance, kPanelClass, &wc)) return true;
-  wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = PanelProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kPanelClass;
-  return RegisterClassExA(&wc) != 0;
+  static PanelHandler handler;
+  return WindowBase::RegisterSharedClass(GetModuleHandleA(nullptr), kPanelClass, handler, 0,
+                                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
 std::string WindowTextOf(HWND hwnd) {

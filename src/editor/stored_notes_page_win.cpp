@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "app/shell_state.h"
+#include "app/window_win.h"
 #include "editor/panel_win.h"
 
 namespace pnb {
@@ -42,54 +43,50 @@ const struct {
 
 // The splitter lays out its two neighbours: the window above it keeps the
 // height the user drags to, the one below takes the rest of the panel.
-LRESULT CALLBACK SplitterProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  switch (msg) {
-    case WM_SETCURSOR:
-      SetCursor(LoadCursorA(nullptr, IDC_SIZENS));
-      return TRUE;
-    case WM_LBUTTONDOWN:
-      SetCapture(hwnd);
-      return 0;
-    case WM_LBUTTONUP:
-      ReleaseCapture();
-      return 0;
-    case WM_MOUSEMOVE: {
-      if (GetCapture() != hwnd) return 0;
-      HWND panel = GetParent(hwnd);
-      HWND above = GetWindow(hwnd, GW_HWNDPREV);
-      HWND below = GetWindow(hwnd, GW_HWNDNEXT);
-      if (!above || !below) return 0;
-      POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      MapWindowPoints(hwnd, panel, &pt, 1);
-      RECT client;
-      GetClientRect(panel, &client);
-      int top = pt.y;
-      if (top > client.bottom - kSplitterHeight - kMinPaneHeight)
-        top = client.bottom - kSplitterHeight - kMinPaneHeight;
-      if (top < kMinPaneHeight) top = kMinPaneHeight;
-      MoveWindow(above, 0, 0, client.right, top, TRUE);
-      MoveWindow(hwnd, 0, top, client.right, kSplitterHeight, TRUE);
-      MoveWindow(below, 0, top + kSplitterHeight, client.right,
-                 client.bottom - top - kSplitterHeight, TRUE);
-      return 0;
+class SplitterHandler : public WindowBase {
+protected:
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    HWND hwnd = CurrentWindow();
+    switch (msg) {
+      case WM_SETCURSOR:
+        SetCursor(LoadCursorA(nullptr, IDC_SIZENS));
+        return TRUE;
+      case WM_LBUTTONDOWN:
+        SetCapture(hwnd);
+        return 0;
+      case WM_LBUTTONUP:
+        ReleaseCapture();
+        return 0;
+      case WM_MOUSEMOVE: {
+        if (GetCapture() != hwnd) return 0;
+        HWND panel = GetParent(hwnd);
+        HWND above = GetWindow(hwnd, GW_HWNDPREV);
+        HWND below = GetWindow(hwnd, GW_HWNDNEXT);
+        if (!above || !below) return 0;
+        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        MapWindowPoints(hwnd, panel, &pt, 1);
+        RECT client;
+        GetClientRect(panel, &client);
+        int top = pt.y;
+        if (top > client.bottom - kSplitterHeight - kMinPaneHeight)
+          top = client.bottom - kSplitterHeight - kMinPaneHeight;
+        if (top < kMinPaneHeight) top = kMinPaneHeight;
+        MoveWindow(above, 0, 0, client.right, top, TRUE);
+        MoveWindow(hwnd, 0, top, client.right, kSplitterHeight, TRUE);
+        MoveWindow(below, 0, top + kSplitterHeight, client.right,
+                   client.bottom - top - kSplitterHeight, TRUE);
+        return 0;
+      }
+      default:
+        return Default(msg, wParam, lParam);
     }
-    default:
-      return DefWindowProcA(hwnd, msg, wParam, lParam);
   }
-}
+};
 
 bool RegisterSplitterClass() {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof wc;
-  if (GetClassInfoExA(instance, kSplitterClass, &wc)) return true;
-  wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = SplitterProc;
-  wc.hInstance = instance;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kSplitterClass;
-  return RegisterClassExA(&wc) != 0;
+  static SplitterHandler handler;
+  return WindowBase::RegisterSharedClass(GetModuleHandleA(nullptr), kSplitterClass, handler, 0,
+                                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
 }
 
 // The mail mark, 17 x 13: a small envelope drawn in code.

@@ -60,5 +60,33 @@ TEST(WindowBinding, AFailingHandlerGetsASafeAnswerAndIsReported) {
   WindowBase::SetFailureReporter(nullptr);
 }
 
+// A handler shared by every window of its class, which keeps no state:
+// windows made without an object (as a control table makes them).
+class Counter : public WindowBase {
+public:
+  std::vector<HWND> seen;
+
+protected:
+  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == WM_APP) seen.push_back(CurrentWindow());
+    return Default(msg, wParam, lParam);
+  }
+};
+
+TEST(WindowBinding, ASharedClassAnswersForEachOfItsWindows) {
+  static Counter counter;
+  ASSERT_TRUE(WindowBase::RegisterSharedClass(GetModuleHandleA(nullptr), "PnbShared", counter));
+  HWND a = CreateWindowExA(0, "PnbShared", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
+  HWND b = CreateWindowExA(0, "PnbShared", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(a && b);
+  SendMessageA(a, WM_APP, 0, 0);
+  SendMessageA(b, WM_APP, 0, 0);
+  DestroyWindow(a);
+  SendMessageA(b, WM_APP, 0, 0);
+  EXPECT_EQ(counter.seen, (std::vector<HWND>{a, b, b})) << "one window gone, the other still heard";
+  EXPECT_EQ(counter.hwnd(), nullptr) << "a shared handler belongs to no one window";
+  DestroyWindow(b);
+}
+
 }  // namespace
 }  // namespace pnb

@@ -92,7 +92,6 @@ void Pick(HWND combo, int index) {
                MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
-int Selected(HWND combo) { return static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0)); }
 
 RECT InParent(HWND control) {
   RECT r;
@@ -170,9 +169,13 @@ TEST(EditorPage, ControlsStandWhereTheLayoutPutsThem) {
     const RECT r = InParent(c.control);
     EXPECT_EQ(r.left, c.x);
     EXPECT_EQ(r.top, c.y);
-    if (c.w) EXPECT_EQ(r.right - r.left, c.w);
+    if (c.w) {
+      EXPECT_EQ(r.right - r.left, c.w);
+    }
     // A closed drop-down list is as high as its font makes it.
-    if (c.h) EXPECT_NEAR(r.bottom - r.top, c.h, 3);
+    if (c.h) {
+      EXPECT_NEAR(r.bottom - r.top, c.h, 3);
+    }
   }
   // The spin box: its edit and arrows together fill 208,135,49,22.
   RECT edit = InParent(e.SpinEdit1), arrows = InParent(e.SpinEdit1Arrows);
