@@ -54,6 +54,10 @@ if [ ! -f "$prefix/system.reg" ]; then
   # tray icon waits about two seconds for a manager that never answers.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # The desktop process that wineboot started read the old settings; end
+  # it, so the one started below reads the new ones.
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
 fi
 # Keep the server alive for the whole run: later process starts are fast.
 wineserver -p >/dev/null 2>&1
