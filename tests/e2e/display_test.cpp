@@ -118,21 +118,6 @@ COLORREF WaitScreenPixel(int x, int y, std::vector<COLORREF> expected) {
   return c;
 }
 
-// The process's visible pop-up menu.
-HWND WaitMenu(HANDLE process) {
-  const DWORD end = GetTickCount() + 5000;
-  do {
-    for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w;
-         w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
-      DWORD pid = 0;
-      GetWindowThreadProcessId(w, &pid);
-      if (pid == GetProcessId(process) && IsWindowVisible(w)) return w;
-    }
-    Sleep(50);
-  } while (static_cast<LONG>(end - GetTickCount()) > 0);
-  return nullptr;
-}
-
 HWND MainWindow(HANDLE process) { return Scenario::WaitWindow(process, "TForm1"); }
 
 void Quit(HANDLE process) {

@@ -154,6 +154,20 @@ HWND FindControl(HWND root, int id) {
   return find.found;
 }
 
+HWND WaitMenu(HANDLE process, DWORD timeoutMs) {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    for (HWND m = FindWindowExA(nullptr, nullptr, "#32768", nullptr); m && !found;
+         m = FindWindowExA(nullptr, m, "#32768", nullptr)) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(m, &pid);
+      if (pid == GetProcessId(process) && IsWindowVisible(m)) found = m;
+    }
+    return found != nullptr;
+  }, timeoutMs);
+  return found;
+}
+
 std::string WindowsPath(std::string path) {
   if (!path.empty() && path[0] == '/') path = "Z:" + path;
   for (char& c : path) {

@@ -57,6 +57,8 @@ bool WaitUntil(Done done, DWORD timeoutMs = 5000) {
   }
   return true;
 }
+// The process's visible pop-up menu, waited for up to timeoutMs.
+HWND WaitMenu(HANDLE process, DWORD timeoutMs = 5000);
 // A Unix path of the build as Wine sees it (Z:).
 std::string WindowsPath(std::string path);
 

@@ -237,21 +237,6 @@ TEST(Editor, ModifyDuplicateAndDeleteKeepTheOtherNotesInPlace) {
   EXPECT_TRUE(notes[2] == a) << "the copy, unchanged";
 }
 
-// The process's visible pop-up menu, waited for up to timeoutMs.
-HWND WaitMenu(HANDLE process, DWORD timeoutMs) {
-  HWND found = nullptr;
-  WaitUntil([&] {
-    for (HWND m = FindWindowExA(nullptr, nullptr, "#32768", nullptr); m && !found;
-         m = FindWindowExA(nullptr, m, "#32768", nullptr)) {
-      DWORD pid = 0;
-      GetWindowThreadProcessId(m, &pid);
-      if (pid == GetProcessId(process) && IsWindowVisible(m)) found = m;
-    }
-    return found != nullptr;
-  }, timeoutMs);
-  return found;
-}
-
 TEST(Editor, DeleteAllAsksFirst) {
   Scenario s;
   WriteNotes(s, {Expected("A", NextStart, 45000), Expected("B", EachStart, 45000)});

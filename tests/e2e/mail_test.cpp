@@ -26,13 +26,6 @@ namespace {
 using pnb::tPnbNote;
 using Log = std::vector<std::vector<std::string>>;
 
-std::string WindowsPath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return path;
-}
-
 // A data file of this version holding notes of the program's own.
 std::string DataFile(const std::vector<tPnbNote>& notes) {
   pnb::FileHeader header;

@@ -15,21 +15,6 @@ namespace {
 
 constexpr UINT kMsgTrayIcon = WM_USER + 52;
 
-// The process's visible pop-up menu window, waited for up to timeoutMs.
-HWND WaitMenu(HANDLE process, DWORD timeoutMs) {
-  const DWORD end = GetTickCount() + timeoutMs;
-  do {
-    for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w;
-         w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
-      DWORD pid = 0;
-      GetWindowThreadProcessId(w, &pid);
-      if (pid == GetProcessId(process) && IsWindowVisible(w)) return w;
-    }
-    Sleep(50);
-  } while (static_cast<LONG>(end - GetTickCount()) > 0);
-  return nullptr;
-}
-
 bool WaitMenuGone(HANDLE process, DWORD timeoutMs) {
   const DWORD end = GetTickCount() + timeoutMs;
   while (WaitMenu(process, 0)) {
