@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string>
 
 #include "settings/language.h"
 
@@ -32,6 +33,9 @@ HFONT UiFont();
 // the language text of captionKey, when it has one.
 HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD exStyle, int x, int y,
                    int width, int height, int id, const char* caption);
+
+// Text of a window (an edit, a label) as a string, however long.
+std::string WindowTextOf(HWND hwnd);
 
 // Creates every control of the table in order (a parent before its
 // children). False when one could not be created.

@@ -64,13 +64,4 @@ bool RegisterPanelClass() {
                                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-std::string WindowTextOf(HWND hwnd) {
-  const int len = GetWindowTextLengthA(hwnd);
-  if (len <= 0) return std::string();
-  std::string text(static_cast<size_t>(len) + 1, '\0');
-  const int got = GetWindowTextA(hwnd, &text[0], len + 1);
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return text;
-}
-
 }  // namespace pnb

@@ -18,7 +18,5 @@ bool RegisterPanelClass();
 // and Shift+Tab move the focus on, as in every other control of a page.
 void PassTabOn(HWND edit);
 
-// Text of a window (an edit, a label) as a string.
-std::string WindowTextOf(HWND hwnd);
 
 }  // namespace pnb

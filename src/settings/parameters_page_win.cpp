@@ -410,9 +410,9 @@ void TParametersPage::OnCommand(int id, int code, HWND control) {
     case kRadio8: RadioButton8Click(); break;
     case kCheckBox1: CheckBox1Click(); break;
     case kButton2: {
-      char text[512];
-      GetWindowTextA(Edit7, text, sizeof text);
-      host_.MapiTest(text);
+      // The address whole, however long: a cut address would be tested in
+      // place of the one typed.
+      host_.MapiTest(WindowTextOf(Edit7));
       break;
     }
     case kLabel22: case kLabel26: case kLabel35: case kLabel37: case kLabel39: case kLabel41:
