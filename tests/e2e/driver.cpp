@@ -89,19 +89,31 @@ Scenario::~Scenario() {
   RemoveDirectoryA(dir_.c_str());
 }
 
+HANDLE StartProcess(const std::string& commandLine, const std::string& dir, DWORD flags) {
+  STARTUPINFOA si = {};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  // With many starts close together, Wine now and then refuses one for a
+  // moment; a user's double click would simply be tried again too.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (attempt) Sleep(200);
+    std::string line = commandLine;  // CreateProcessA may write into it
+    if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, flags, nullptr,
+                       dir.empty() ? nullptr : dir.c_str(), &si, &pi)) {
+      CloseHandle(pi.hThread);
+      return pi.hProcess;
+    }
+  }
+  return nullptr;
+}
+
 HANDLE Scenario::Start(const std::vector<std::string>& args) {
   std::string line = "\"" + ExePath() + "\"";
   for (const std::string& a : args)
     line += a.find(' ') == std::string::npos && !a.empty() ? " " + a : " \"" + a + "\"";
-  STARTUPINFOA si = {};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, dir_.c_str(), &si,
-                      &pi))
-    return nullptr;
-  CloseHandle(pi.hThread);
-  processes_.push_back(pi.hProcess);
-  return pi.hProcess;
+  HANDLE process = StartProcess(line, dir_, 0);
+  if (process) processes_.push_back(process);
+  return process;
 }
 
 int Scenario::WaitExit(HANDLE process, DWORD timeoutMs) {

@@ -57,6 +57,9 @@ bool WaitUntil(Done done, DWORD timeoutMs = 5000) {
   }
   return true;
 }
+// Starts a process (trying again a few times when the system refuses at
+// first); its handle, or null with GetLastError set.
+HANDLE StartProcess(const std::string& commandLine, const std::string& dir, DWORD flags);
 // The process's visible pop-up menu, waited for up to timeoutMs.
 HWND WaitMenu(HANDLE process, DWORD timeoutMs = 5000);
 // A Unix path of the build as Wine sees it (Z:).

@@ -21,15 +21,8 @@ HANDLE StartRewriteLoop(const std::string& notesPath, const std::string& readyPa
   std::string exe = "Z:" PNB_REWRITE_LOOP_PATH;
   for (char& c : exe)
     if (c == '/') c = '\\';
-  std::string line = "\"" + exe + "\" \"" + notesPath + "\" \"" + readyPath + "\"";
-  STARTUPINFOA si = {};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &si, &pi))
-    return nullptr;
-  CloseHandle(pi.hThread);
-  return pi.hProcess;
+  return StartProcess("\"" + exe + "\" \"" + notesPath + "\" \"" + readyPath + "\"", "",
+                      CREATE_NO_WINDOW);
 }
 
 bool WaitForFile(const std::string& path, HANDLE process, DWORD timeoutMs) {
@@ -57,7 +50,7 @@ TEST(KilledWhileWriting, TheDataFileIsAlwaysOldOrNewAndOpensCleanly) {
   for (int round = 0; round < 100; ++round) {
     DeleteFileA(ready.c_str());
     HANDLE loop = StartRewriteLoop(s.NotesPath(), ready);
-    ASSERT_NE(loop, nullptr);
+    ASSERT_NE(loop, nullptr) << "round " << round << ", error " << GetLastError();
     ASSERT_TRUE(WaitForFile(ready, loop, 20000)) << "round " << round;
     // Some writes in, at a moment the test does not choose.
     Sleep(std::uniform_int_distribution<DWORD>(0, 400)(random));

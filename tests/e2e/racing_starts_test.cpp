@@ -39,7 +39,7 @@ TEST(RacingStarts, SecondStartsInParallelReachTheOneResident) {
   std::vector<DWORD> launched, ended;
   for (const auto& args : commands) {
     HANDLE p = s.Start(args);
-    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p, nullptr) << "error " << GetLastError();
     seconds.push_back(p);
     launched.push_back(GetTickCount());
     ended.push_back(0);
