@@ -1,24 +1,27 @@
 #include "app/tray_menu_win.h"
 
+#include "app/menu_paint.h"
 #include "app/menu_paint_win.h"
 #include "app/shell_state.h"
 
 namespace pnb {
 
-const TrayMenuItem kTrayMenuItems[5] = {
-    {kCmdAllNotes, "mnu_allNotes", true},
-    {kCmdOpened, "mnu_opened", true},
-    {kCmdMainWindow, "mnu_mainScr", false},
-    {0, nullptr, false},
-    {kCmdQuit, "mnu_quit", false},
-};
+namespace {
+
+// A tray role's command id: the roles and the ids run in the same order.
+UINT CommandOf(int role) { return kCmdAllNotes + static_cast<UINT>(role); }
+static_assert(kCmdOpened == kCmdAllNotes + TrayOpened && kCmdQuit == kCmdAllNotes + TrayQuit &&
+                  kCmdMainWindow == kCmdAllNotes + TrayMainWindow,
+              "tray roles and command ids run in the same order");
+
+}  // namespace
 
 TrayMenu::TrayMenu() : menu_(CreatePopupMenu()) {
-  for (const TrayMenuItem& item : kTrayMenuItems) {
-    if (item.command == 0)
+  for (const TrayMenuRow& row : TrayMenuItems()) {
+    if (row.separator)
       AppendMenuA(menu_, MF_SEPARATOR, 0, nullptr);
     else
-      AppendMenuA(menu_, MF_STRING, item.command, item.key);
+      AppendMenuA(menu_, MF_STRING, CommandOf(row.role), row.name);
   }
 }
 
@@ -27,11 +30,14 @@ TrayMenu::~TrayMenu() {
 }
 
 void TrayMenu::Prepare(const LanguageTable& lang, bool popupsExist) {
-  for (const TrayMenuItem& item : kTrayMenuItems) {
-    if (item.command == 0) continue;
-    const UINT state = item.needsPopups && !popupsExist ? MF_GRAYED : MF_ENABLED;
-    ModifyMenuA(menu_, item.command, MF_BYCOMMAND | MF_STRING | state, item.command,
-                lang.Text(item.key).c_str());
+  for (const TrayMenuRow& row : TrayMenuItems()) {
+    if (row.separator) continue;
+    // The two popup commands only once popups were opened in this run.
+    const bool needsPopups = row.role == TrayAllNotes || row.role == TrayOpened;
+    const UINT state = needsPopups && !popupsExist ? MF_GRAYED : MF_ENABLED;
+    const UINT command = CommandOf(row.role);
+    ModifyMenuA(menu_, command, MF_BYCOMMAND | MF_STRING | state, command,
+                lang.Text(TrayRoleTextKey(row.role)).c_str());
   }
   // The items are drawn by the owner's menu painter; setting them again also
   // has them measured anew.
