@@ -164,7 +164,7 @@ struct Program {
     const LPARAM at = MAKELPARAM(pt.x, pt.y);
     PostMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(tree, WM_LBUTTONUP, 0, at);
-    SendMessageA(tree, WM_NULL, 0, 0);  // both handled
+    SendMessageA(tree, WM_NULL, 0, 0);  // a sent message may pass the posted ones
   }
   // Text of a tab or tree item, read through memory of the program's own.
   std::string TabText(int index) const {
@@ -229,6 +229,8 @@ TEST(Parameters, OnlyAClickInTheTreeSwitchesTheInnerPage) {
   for (int row = 0; row < 5; ++row) {
     SCOPED_TRACE(names[row]);
     app.ClickTreeRow(row);
+    // The click was posted: wait until its page shows before looking.
+    WaitUntil([&] { return IsWindowVisible(app.Control(shown[row])) != FALSE; });
     for (int other = 0; other < 5; ++other)
       EXPECT_EQ(IsWindowVisible(app.Control(shown[other])) != FALSE, other == row);
     EXPECT_EQ(IsWindowVisible(app.Control(kLabel33)) != FALSE, row == 4) << "credits";
