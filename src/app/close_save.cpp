@@ -43,4 +43,13 @@ CloseSaveResult SaveNotesAtClose(NotesFile& file, FileStore& files, const std::s
   return {CloseSave::Written, {}};
 }
 
+CloseSaveResult SaveNotesSilently(NotesFile& file, FileStore& files, const std::string& path,
+                                  const NotesModel& model) {
+  if (file.NotesFileFrozen) return {CloseSave::NotWritten, {}};
+  if (file.WriteNotesFile(path, model).ok) return {CloseSave::Written, {}};
+  const std::string rescue = RescuePath(files, path);
+  if (file.WriteNotesFile(rescue, model).ok) return {CloseSave::Rescued, rescue};
+  return {CloseSave::RescueFailed, rescue};
+}
+
 }  // namespace pnb

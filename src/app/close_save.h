@@ -36,4 +36,9 @@ CloseSaveResult SaveNotesAtClose(NotesFile& file, FileStore& files, const std::s
                                  const NotesModel& model, Dialogs& dialogs,
                                  const LanguageTable& lang, const SystemErrorTexts& errorText);
 
+// The same write at the end of the Windows session, where no box may hold
+// up the shutdown: a write that fails goes straight to the rescue file.
+CloseSaveResult SaveNotesSilently(NotesFile& file, FileStore& files, const std::string& path,
+                                  const NotesModel& model);
+
 }  // namespace pnb

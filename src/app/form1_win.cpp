@@ -172,7 +172,14 @@ int TForm1::Run() {
   starting_ = false;
   loopRunning_ = true;
   if (endRequested_) {
-    DestroyWindow(hwnd());
+    // Second starts taken during the start-up are carried out, and what
+    // they changed written, before the end; otherwise nothing has changed.
+    if (forwarded_.empty()) {
+      notesSettled_ = true;
+      DestroyWindow(hwnd());
+    } else {
+      PostMessageA(hwnd(), kMsgEndApplication, 0, 0);
+    }
   } else {
     // What start-up held back: a close, second starts.
     if (closePending_) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
@@ -184,23 +191,35 @@ int TForm1::Run() {
   }
   MSG msg = {};
   int code = 0;
-  for (;;) {
-    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got == 0) {
-      code = static_cast<int>(msg.wParam);
-      break;
+  try {
+    for (;;) {
+      const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+      if (got == 0) {
+        code = static_cast<int>(msg.wParam);
+        break;
+      }
+      if (got == -1) {
+        code = 1;
+        break;
+      }
+      if (PreTranslate(msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
     }
-    if (got == -1) {
-      code = 1;
-      break;
-    }
-    if (PreTranslate(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  } catch (...) {
+    code = 1;
   }
   loopRunning_ = false;
+  ending_ = true;
+  SaveNotesAtLoopEnd();
   if (hwnd()) DestroyWindow(hwnd());
   return code;
+}
+
+void TForm1::SaveNotesAtLoopEnd() {
+  if (notesSettled_ || notesPath_.empty()) return;
+  notesSettled_ = true;
+  SaveNotesAtClose(notesFile_, files_, notesPath_, model_, dialogs_, lang_, SystemErrorText);
 }
 
 bool TForm1::PreTranslate(MSG& msg) {
@@ -214,10 +233,8 @@ bool TForm1::PreTranslate(MSG& msg) {
 }
 
 LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == instanceMessage_ && instanceMessage_ != 0) {
-    OnInstanceMessage(wParam, lParam);
-    return 0;
-  }
+  if (msg == instanceMessage_ && instanceMessage_ != 0)
+    return OnInstanceMessage(wParam, lParam) ? 1 : 0;
   if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
     tray_.Restore();
     return 0;
@@ -253,7 +270,13 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE: OnClose(); return 0;
+    // The session may end: the notes are written when it does.
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) OnEndSession();
+      return 0;
     case WM_DESTROY:
+      ending_ = true;
       FormDestroy();
       // The one place the end of the loop is asked for.
       if (loopRunning_) PostQuitMessage(0);
@@ -282,6 +305,7 @@ void TForm1::OnClose() {
     DestroyWindow(hwnd());
   } else {
     closing_ = false;
+    if (!forwarded_.empty()) PostMessageA(hwnd(), kMsgRunForwarded, 0, 0);
   }
 }
 
@@ -298,8 +322,12 @@ bool TForm1::FormClose() {
     case CloseAction::Proceed:
       break;
   }
+  // From here the program ends: a second start arriving while a box of the
+  // write waits for the user is left to start afresh once this run is over.
+  ending_ = true;
   if (!notesPath_.empty())
     SaveNotesAtClose(notesFile_, files_, notesPath_, model_, dialogs_, lang_, SystemErrorText);
+  notesSettled_ = true;
   display_->DestroyAll();
   tray_.Remove();
   ProcessPendingMessages();
@@ -359,8 +387,13 @@ void TForm1::FormPaint() {
   blinking_ = false;
 }
 
-void TForm1::OnInstanceMessage(WPARAM first, LPARAM second) {
-  // Let the sender go before the command does its work.
+bool TForm1::OnInstanceMessage(WPARAM first, LPARAM second) {
+  // Let the sender go before the command does its work. A program on its
+  // way out takes nothing: the sender waits for it to end and starts afresh.
+  if (ending_) {
+    ReplyMessage(0);
+    return false;
+  }
   ReplyMessage(1);
   // The atoms are taken at once; the command runs when no other command
   // runs and the start-up is over, from the main loop.
@@ -371,10 +404,11 @@ void TForm1::OnInstanceMessage(WPARAM first, LPARAM second) {
   if (command.hasSecond) command.second = TakeAtomName(static_cast<ATOM>(second));
   forwarded_.push_back(std::move(command));
   PostMessageA(hwnd(), kMsgRunForwarded, 0, 0);
+  return true;
 }
 
 void TForm1::RunForwardedCommand() {
-  if (starting_ || commandRunning_ || forwarded_.empty()) return;
+  if (starting_ || commandRunning_ || closing_ || forwarded_.empty()) return;
   const ForwardedCommand command = std::move(forwarded_.front());
   forwarded_.pop_front();
   commandRunning_ = true;
@@ -436,10 +470,39 @@ void TForm1::ReShowPopups() {
 }
 
 void TForm1::EndFromCommand() {
-  // A second start's command ends a program that may have run for hours:
-  // what the user changed since the start is written first, as at a close.
+  if (!hwnd() || closing_) return;
+  // Second starts taken before the end was asked for are carried out first.
+  // If one of them showed notes, they are read before the program ends.
+  while (!forwarded_.empty() && !commandRunning_ && hwnd()) RunForwardedCommand();
+  if (!hwnd()) return;
+  if (display_->Popups().OpenPopupCount > 0) {
+    ending_ = endRequested_ = false;
+    return;
+  }
+  // A command may end a program that has run for hours: what the user
+  // changed since the start is written first, as at a close.
+  ending_ = true;
   if (!notesPath_.empty())
     SaveNotesAtClose(notesFile_, files_, notesPath_, model_, dialogs_, lang_, SystemErrorText);
+  notesSettled_ = true;
+  DestroyWindow(hwnd());
+}
+
+void TForm1::OnEndSession() {
+  // Windows ends the process soon after this returns: write everything
+  // now, without a box that would hold up the logoff.
+  ending_ = true;
+  if (!notesSettled_ && !notesPath_.empty()) {
+    ShutdownBlockReasonCreate(hwnd(), L"Pinnacleboard is saving your notes.");
+    SaveNotesSilently(notesFile_, files_, notesPath_, model_);
+    ShutdownBlockReasonDestroy(hwnd());
+  }
+  notesSettled_ = true;
+  if (settingsDirty_) {
+    WriteSettings(registry_, options_);
+    settingsDirty_ = false;
+  }
+  tray_.Remove();
   DestroyWindow(hwnd());
 }
 
@@ -448,6 +511,7 @@ void TForm1::EndApplication() {
   // soon as it runs, without the closing sequence and with no data-file
   // write. Later the end goes through EndFromCommand.
   endRequested_ = true;
+  ending_ = true;
   if (!starting_) PostMessageA(hwnd(), kMsgEndApplication, 0, 0);
 }
 

@@ -97,7 +97,12 @@ private:
   void FormPaint();
   void PageControl1Change();
   void OnClose();
-  void OnInstanceMessage(WPARAM first, LPARAM second);
+  // True when the command was taken; a program on its way out takes none.
+  bool OnInstanceMessage(WPARAM first, LPARAM second);
+  void OnEndSession();
+  // Writes the notes of a run that ended without its close, telling the
+  // user when they could not be written.
+  void SaveNotesAtLoopEnd();
   void RunForwardedCommand();
   void OnPopupClosed();
   void OnShowMain();
@@ -182,6 +187,8 @@ private:
   bool endRequested_ = false;
   bool blinking_ = false;
   bool closing_ = false;
+  bool ending_ = false;         // on its way out: second starts are not taken
+  bool notesSettled_ = false;   // this run's notes are written, rescued or left on purpose
 };
 
 }  // namespace pnb

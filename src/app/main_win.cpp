@@ -14,8 +14,13 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const std::vector<std::string> args = pnb::CommandLineArguments();
   if (!pnb::ClaimSingleInstance()) {
-    pnb::ForwardToResidentInstance(args);
-    return 0;
+    switch (pnb::HandOverToResidentInstance(args)) {
+      case pnb::HandOver::Taken: return 0;
+      // A resident that neither took the command nor ended in time: the
+      // caller learns by the exit code that the command was not carried out.
+      case pnb::HandOver::GaveUp: return 2;
+      case pnb::HandOver::BecameResident: break;  // the command runs here, as a first start
+    }
   }
 
   INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};

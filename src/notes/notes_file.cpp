@@ -1,5 +1,6 @@
 #include "notes/notes_file.h"
 
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -263,9 +264,11 @@ int32_t ParseNotesFile(const std::string& bytes, const ProgramVersion& program,
 
 std::string SerializeNotesFile(const FileHeader& header, const NotesModel& model,
                                DateValue today) {
-  // Done notes disappear on their purge day.
-  const auto kept = [today](const tPnbNote& n) {
-    return !(n.state == StateDone && n.purgeDate <= today);
+  // Done notes disappear on their purge day, compared as calendar days: a
+  // purge date with a time of day still falls on its day.
+  const double todayDay = std::floor(today);
+  const auto kept = [todayDay](const tPnbNote& n) {
+    return !(n.state == StateDone && std::floor(n.purgeDate) <= todayDay);
   };
   // The exact size first, so the writer never grows the image.
   size_t size = kHeaderSize;

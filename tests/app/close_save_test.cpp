@@ -108,5 +108,22 @@ TEST_F(CloseSaveTest, AFrozenFileIsLeftAloneWithoutAWord) {
   EXPECT_EQ(ReadBytes(path), "previous file");
 }
 
+TEST_F(CloseSaveTest, AtTheSessionEndAFailedWriteGoesStraightToTheRescueFile) {
+  EXPECT_EQ(SaveNotesSilently(file, store, path, model).outcome, CloseSave::Written);
+  EXPECT_EQ(Read(path).NoteList, model.NoteList);
+
+  WriteBytes(path, "previous file");
+  store.failing = {path};
+  const CloseSaveResult rescued = SaveNotesSilently(file, store, path, model);
+  EXPECT_EQ(rescued.outcome, CloseSave::Rescued);
+  EXPECT_EQ(Read(rescued.rescuePath).NoteList, model.NoteList);
+  EXPECT_EQ(ReadBytes(path), "previous file");
+
+  store.failing = {path, RescuePath(store, path)};
+  EXPECT_EQ(SaveNotesSilently(file, store, path, model).outcome, CloseSave::RescueFailed);
+  EXPECT_TRUE(dialogs.failures.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 }  // namespace
 }  // namespace pnb

@@ -21,6 +21,11 @@ namespace {
 // own message loop would let a second start or a close through.
 struct BoxDialogs : RecordingDialogs {
   std::function<void(const std::string&)> whileShown;
+  std::function<void(const std::string&)> onRetryCancel;
+  bool RetryCancel(const std::string& text) override {
+    if (onRetryCancel) onRetryCancel(text);
+    return RecordingDialogs::RetryCancel(text);
+  }
   void ShowMessage(const std::string& text) override {
     RecordingDialogs::ShowMessage(text);
     if (whileShown) whileShown(text);
@@ -129,6 +134,49 @@ TEST_F(Form1Test, ASecondStartThatEndsTheProgramKeepsTheNotesOfTheRun) {
   ASSERT_TRUE(file.ReadNotesFile(NotesPath(), back).ok);
   ASSERT_EQ(back.NoteList.size(), 1u);
   EXPECT_EQ(back.NoteList[0].title, "written today");
+}
+
+TEST_F(Form1Test, ALoopEndedWithoutTheCloseStillWritesTheNotes) {
+  // A quit nobody asked the close for (another component's, a failing
+  // loop): the notes of the run are written all the same.
+  TForm1 form(dialogs, registry, runKey, program, {"ADDTEMP"});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  tPnbNote note;
+  note.title = "written today";
+  ASSERT_TRUE(StoreNote(form.model(), note));
+  PostQuitMessage(3);
+  EXPECT_EQ(form.Run(), 3);
+  EXPECT_EQ(form.hwnd(), nullptr);
+  NotesModel back;
+  WinFileStore files;
+  FixedClock clock(45000);
+  NotesFile file(files, clock, program);
+  ASSERT_TRUE(file.ReadNotesFile(NotesPath(), back).ok);
+  ASSERT_EQ(back.NoteList.size(), 1u);
+  EXPECT_EQ(back.NoteList[0].title, "written today");
+}
+
+TEST_F(Form1Test, ASecondStartIsRefusedOnceTheCloseIsUnderWay) {
+  // The close's write fails and asks; a second start meanwhile is not taken
+  // (its sender starts afresh once this run is over) and runs nothing here.
+  ASSERT_TRUE(CreateDirectoryA(NotesPath().c_str(), nullptr));
+  TForm1* resident = nullptr;
+  LRESULT answer = -1;
+  dialogs.onRetryCancel = [&](const std::string&) {
+    answer = SendMessageA(resident->hwnd(), RegisterWindowMessageA(kInstanceMessage),
+                          GlobalAddAtomA("ADDPRIVATE"), GlobalAddAtomA("Late"));
+  };
+  TForm1 form(dialogs, registry, runKey, program, {});
+  resident = &form;
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(form.Run(), 0);
+  EXPECT_EQ(answer, 0);
+  EXPECT_FALSE(FindOwnerByName(form.model(), "Late").found);
+  EXPECT_NE(GlobalFindAtomA("Late"), 0) << "the sender's atoms are left to it";
+  while (ATOM a = GlobalFindAtomA("Late")) GlobalDeleteAtom(a);
+  while (ATOM a = GlobalFindAtomA("ADDPRIVATE")) GlobalDeleteAtom(a);
+  RemoveDirectoryA(NotesPath().c_str());
 }
 
 TEST_F(Form1Test, ASecondStartDuringAMessageWaitsForTheRunningCommand) {

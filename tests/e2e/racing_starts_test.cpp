@@ -21,6 +21,29 @@ int CountRunning(const std::vector<HANDLE>& processes) {
   return running;
 }
 
+// Fifty owners registered by second starts, mixed with show commands (which
+// end a resident without keep-running when nothing is due) and plain starts.
+std::vector<std::vector<std::string>> BurstCommands() {
+  std::vector<std::vector<std::string>> commands;
+  for (int i = 1; i <= 50; ++i) {
+    commands.push_back({"ADDPRIVATE", "App" + std::to_string(i)});
+    if (i % 5 == 0) commands.push_back({"SHOWPUBLIC"});
+    if (i % 5 == 2) commands.push_back({});
+  }
+  return commands;
+}
+
+// The owners App1..App50 of the data file, each counted once.
+std::set<std::string> BurstOwners(const std::string& notesPath) {
+  pnb::FileHeader header;
+  pnb::NotesModel model;
+  EXPECT_GE(pnb::ParseNotesFile(ReadFileBytes(notesPath), {0, 0, 0}, header, model), 0);
+  std::set<std::string> names;
+  for (const pnb::tNotesOwner& o : model.KnownApps)
+    if (o.name.compare(0, 3, "App") == 0) names.insert(o.name);
+  return names;
+}
+
 TEST(RacingStarts, SecondStartsInParallelReachTheOneResident) {
   Scenario s;
   // Keep-running: a show command with nothing to show leaves the resident.
@@ -29,12 +52,7 @@ TEST(RacingStarts, SecondStartsInParallelReachTheOneResident) {
   HWND main = Scenario::WaitWindow(resident, "TForm1", 20000, true);
   ASSERT_NE(main, nullptr);
 
-  std::vector<std::vector<std::string>> commands;
-  for (int i = 1; i <= 50; ++i) {
-    commands.push_back({"ADDPRIVATE", "App" + std::to_string(i)});
-    if (i % 5 == 0) commands.push_back({"SHOWPUBLIC"});
-    if (i % 5 == 2) commands.push_back({});
-  }
+  const std::vector<std::vector<std::string>> commands = BurstCommands();
   std::vector<HANDLE> seconds;
   std::vector<DWORD> launched, ended;
   for (const auto& args : commands) {
@@ -68,22 +86,53 @@ TEST(RacingStarts, SecondStartsInParallelReachTheOneResident) {
   pnb::FileHeader header;
   pnb::NotesModel model;
   ASSERT_GE(pnb::ParseNotesFile(ReadFileBytes(s.NotesPath()), {0, 0, 0}, header, model), 0);
-  std::set<std::string> names;
   std::set<int32_t> ids;
+  for (const pnb::tNotesOwner& o : model.KnownApps) ids.insert(o.id);
+  EXPECT_EQ(ids.size(), model.KnownApps.size());
   int owners = 0;
-  for (const pnb::tNotesOwner& o : model.KnownApps) {
-    ids.insert(o.id);
-    if (o.name.compare(0, 3, "App") == 0) {
-      ++owners;
-      names.insert(o.name);
-    }
-  }
+  for (const pnb::tNotesOwner& o : model.KnownApps) owners += o.name.compare(0, 3, "App") == 0;
+  const std::set<std::string> names = BurstOwners(s.NotesPath());
   EXPECT_EQ(owners, 50);
   EXPECT_EQ(names.size(), 50u);
-  EXPECT_EQ(ids.size(), model.KnownApps.size());
   std::cout << "second starts: " << seconds.size() << ", ended: " << endedCount
             << ", the slowest in " << slowest << " ms, residents left: " << residents
             << ", owners saved: " << owners << " (" << names.size() << " distinct)\n";
+}
+
+TEST(RacingStarts, ASecondStartMeetingAResidentOnItsWayOutCarriesItsCommandOut) {
+  Scenario s;
+  // Without keep-running each show command with nothing due ends the
+  // resident while other starts are handing over theirs: those wait for it
+  // to end, and one of them becomes the next resident.
+  WriteRegistryString(kSettingsKey, "rKeepRun", "0");
+  HANDLE first = s.Start({});
+  ASSERT_NE(Scenario::WaitWindow(first, "TForm1", 20000, true), nullptr);
+  std::vector<HANDLE> all = {first};
+  for (const auto& args : BurstCommands()) {
+    HANDLE p = s.Start(args);
+    ASSERT_NE(p, nullptr) << "error " << GetLastError();
+    all.push_back(p);
+  }
+  // The burst settles on the last resident, which a plain start made or an
+  // owner's registration kept.
+  EXPECT_TRUE(WaitUntil([&] { return CountRunning(all) <= 1; }, 90000))
+      << CountRunning(all) << " still running";
+  for (HANDLE p : all) {
+    if (WaitForSingleObject(p, 0) != WAIT_TIMEOUT) continue;
+    HWND main = Scenario::WaitWindow(p, "TForm1", 5000);
+    ASSERT_NE(main, nullptr);
+    PostMessageA(main, WM_COMMAND, pnb::kCmdQuit, 0);
+    EXPECT_EQ(Scenario::WaitExit(p, 20000), 0);
+  }
+  int gaveUp = 0;
+  for (HANDLE p : all) {
+    DWORD code = 0;
+    GetExitCodeProcess(p, &code);
+    gaveUp += code != 0;
+  }
+  EXPECT_EQ(gaveUp, 0) << "no start gives its command up";
+  const std::set<std::string> names = BurstOwners(s.NotesPath());
+  EXPECT_EQ(names.size(), 50u) << "every owner is in the file written last";
 }
 
 TEST(RacingStarts, TwoFirstStartsAtOnceLeaveOneResident) {

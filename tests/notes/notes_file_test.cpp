@@ -114,7 +114,8 @@ TEST_F(NotesFileTest, EmptyNoteTakes86Bytes) {
 
 TEST_F(NotesFileTest, DoneNotesAreDroppedFromTheirPurgeDayOn) {
   NotesModel m;
-  for (DateValue purge : {kToday - 3, kToday, kToday + 1}) {
+  // A purge date with a time of day counts by its calendar day.
+  for (DateValue purge : {kToday - 3, kToday, kToday + 0.75, kToday + 1}) {
     tPnbNote n = MakeNote(0, NextStart, "done");
     n.state = StateDone;
     n.purgeDate = purge;
