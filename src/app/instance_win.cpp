@@ -36,11 +36,12 @@ bool ForwardToResidentInstance(const std::vector<std::string>& args) {
   for (HWND w = FindWindowExA(nullptr, nullptr, kResidentClass, nullptr); w && !taken;
        w = FindWindowExA(nullptr, w, kResidentClass, nullptr)) {
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(w, message, first, second, SMTO_ABORTIFHUNG | SMTO_NORMAL, 5000,
-                             &answer))
-      taken = true;
-    else
+    SetLastError(0);
+    if (SendMessageTimeoutA(w, message, first, second, SMTO_ABORTIFHUNG | SMTO_NORMAL, 5000,
+                            &answer))
       taken = answer != 0;
+    else  // a window destroyed meanwhile took nothing; a slow one may yet
+      taken = GetLastError() == ERROR_TIMEOUT;
   }
   if (!taken) {
     if (first) GlobalDeleteAtom(first);
