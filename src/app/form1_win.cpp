@@ -523,6 +523,9 @@ void TForm1::ApplyLanguage() {
     item.pszText = const_cast<char*>(lang_.Text(keys[i]).c_str());
     SendMessageA(PageControl1, TCM_SETITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
+  // Shorter captions leave the strip beyond the tabs as it was: repaint it
+  // all, or the old captions' ends stay beside the new ones.
+  InvalidateRect(PageControl1, nullptr, TRUE);
   TabSheet1.ApplyLanguage();
   TabSheet2.ApplyLanguage();
   TabSheet5.ApplyLanguage();

@@ -164,6 +164,9 @@ std::string StoredNotesLine(size_t count) { return "Stored notes : " + std::to_s
 std::string KnownAppsLine(int32_t count) { return "Know apps : " + std::to_string(count); }
 
 std::string LastAccessLine(const LanguageTable& lang, DateValue lastAccess) {
+  // A zero date is a data file never written (or none at all): a dash, not
+  // the calendar's first day.
+  if (lastAccess == 0) return lang.Text("cpn_lastAccess") + " -";
   // The ISO form uses no names, so any locale writes it the same.
   const EnglishLocale locale;
   return lang.Text("cpn_lastAccess") + " " +

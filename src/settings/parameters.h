@@ -142,7 +142,8 @@ std::string VersionLine(const ProgramVersion& version);
 // "Stored notes : n" and "Know apps : n".
 std::string StoredNotesLine(size_t count);
 std::string KnownAppsLine(int32_t count);
-// cpn_lastAccess + " " + the date in the ISO display format.
+// cpn_lastAccess + " " + the date in the ISO display format, or + " -" for
+// a zero date.
 std::string LastAccessLine(const LanguageTable& lang, DateValue lastAccess);
 // The translation line of the credits: nfo_transBy with the language name.
 std::string TranslationLine(const LanguageTable& lang, const std::string& rLang);

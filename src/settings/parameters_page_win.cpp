@@ -239,6 +239,9 @@ bool TParametersPage::CreateContent() {
   panels_.push_back(std::move(credits));
 
   ok = CreateControls(*this, page, kControls, services_.Lang()) && ok;
+  // The hint box's frame goes under its text: the text clips its siblings,
+  // so a frame above it would hide every word. The credits lie over both.
+  SetWindowPos(Bevel2, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetWindowPos(Panel3, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
   // Fixed captions.
@@ -294,6 +297,11 @@ void TParametersPage::ApplyLanguage() {
     item.pszText = const_cast<char*>(lang.Text(kTreeNodeKeys[i]).c_str());
     SendMessageA(TreeView1, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
   }
+  // Renaming a node is no change of selection: the caption bar takes the
+  // selected node's new text here.
+  const HTREEITEM selected =
+      reinterpret_cast<HTREEITEM>(SendMessageA(TreeView1, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (selected) Label5.SetCaption(NodeText(selected));
   RefreshAutoStartLines();
   SetWindowTextA(Label38, TranslationLine(lang, services_.Options().rLang).c_str());
   PlaceCredits();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/shell_state.h"
 #include "e2e/driver.h"
 #include "settings/language.h"
@@ -20,6 +22,7 @@ const char* const kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 // Control ids of the page, in the order the page declares them.
 enum : int {
   kTree = 1100,
+  kCaptionBar = 1101,
   kComboBox4 = 1107,
   kLabel29 = 1108,    // keep-running label
   kCheckBox5 = 1109,  // keep-running box
@@ -62,6 +65,55 @@ void SaveScreen(const std::string& path) {
   DeleteObject(bmp);
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
+}
+
+// The screen's pixels inside a rectangle of screen coordinates, row by row.
+std::vector<COLORREF> GrabScreen(const RECT& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(mem, old);
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof info;
+  info.biWidth = w;
+  info.biHeight = -h;
+  info.biPlanes = 1;
+  info.biBitCount = 32;
+  std::vector<DWORD> bits(static_cast<size_t>(w) * h);
+  GetDIBits(mem, bmp, 0, h, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  std::vector<COLORREF> pixels;
+  for (DWORD b : bits) pixels.push_back(RGB((b >> 16) & 0xFF, (b >> 8) & 0xFF, b & 0xFF));
+  return pixels;
+}
+
+// The window's rectangle on the screen once its painting has come to rest:
+// two grabs in a row alike.
+std::vector<COLORREF> GrabSettled(HWND window) {
+  Sleep(200);  // the program's paint comes after the message that caused it
+  RECT r;
+  GetWindowRect(window, &r);
+  std::vector<COLORREF> last = GrabScreen(r), now;
+  for (int i = 0; i < 40; ++i) {
+    Sleep(100);
+    now = GrabScreen(r);
+    if (now == last) break;
+    last = now;
+  }
+  return now;
+}
+
+// Pixels of the hint box's green ink (text edges may blend with the face).
+int GreenInk(const std::vector<COLORREF>& pixels) {
+  int n = 0;
+  for (COLORREF c : pixels)
+    if (GetGValue(c) >= GetRValue(c) + 48 && GetGValue(c) >= GetBValue(c) + 48) ++n;
+  return n;
 }
 
 std::string Folder(int csidl) {
@@ -165,6 +217,23 @@ struct Program {
     PostMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(tree, WM_LBUTTONUP, 0, at);
     SendMessageA(tree, WM_NULL, 0, 0);  // a sent message may pass the posted ones
+  }
+  // The pointer comes to rest on the middle of a control.
+  void Hover(HWND control) const {
+    RECT r;
+    GetClientRect(control, &r);
+    POINT pt = {r.right / 2, r.bottom / 2}, screen = pt;
+    ClientToScreen(control, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    SendMessageA(control, WM_NULL, 0, 0);
+  }
+  // A press of the left button on the middle of a button.
+  void Press(HWND button) const {
+    Hover(button);
+    PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    SendMessageA(button, WM_NULL, 0, 0);
   }
   // Text of a tab or tree item, read through memory of the program's own.
   std::string TabText(int index) const {
@@ -288,6 +357,30 @@ TEST(Parameters, ShortcutButtonsMakeLinksToTheProgramAndTheRemovalButtonsTakeThe
   CoUninitialize();
 }
 
+TEST(Parameters, TheHintBoxShowsTheHintUnderThePointerAndTheRemovalWord) {
+  Scenario s;
+  Program app(s);
+  ASSERT_TRUE(app.Start());
+  app.ShowParametersTab();
+  HWND hintBox = app.Control(kLabel3);
+  app.ClickTreeRow(1);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(app.Control(kButton9)) != FALSE; }));
+  app.Hover(app.Control(kButton9));
+  ASSERT_TRUE(WaitUntil([&] { return !app.Text(kLabel3).empty(); }));
+  const std::vector<COLORREF> hint = GrabSettled(hintBox);
+  EXPECT_GT(GreenInk(hint), 100) << "the hint in green: " << app.Text(kLabel3);
+  if (char* shots = getenv("PNB_SCREENSHOT_DIR")) SaveScreen(std::string(shots) + "\\hint-box.bmp");
+
+  app.ClickTreeRow(2);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(app.Control(kBitBtn3)) != FALSE; }));
+  app.Press(app.Control(kBitBtn3));
+  ASSERT_TRUE(WaitUntil([&] { return app.Text(kLabel3) == "Directory removed."; }));
+  const std::vector<COLORREF> removed = GrabSettled(hintBox);
+  EXPECT_GT(GreenInk(removed), 50);
+  EXPECT_TRUE(removed != hint);
+  EXPECT_EQ(app.Close(), 0);
+}
+
 TEST(Parameters, AutostartIsTurnedOnAndOffFromThePage) {
   Scenario s;
   Program app(s);
@@ -397,6 +490,33 @@ TEST(Parameters, SwitchingLanguageChangesEveryPageAtOnceAndFrenchComesBack) {
   app.ChooseLanguage("English");
   EXPECT_EQ(app.Close(), 0);
   EXPECT_EQ(ReadRegistryString(kSettingsKey, "rLang"), "English");
+}
+
+TEST(Parameters, SwitchingLanguageRepaintsTheTabsAndTheCaptionBarAtOnce) {
+  Scenario s;
+  for (const char* name : {"English.lng", "Français.lng"})
+    ASSERT_TRUE(CopyFileA(WindowsPath(std::string(PNB_LANG_DIR) + "/" + name).c_str(),
+                          (s.Dir() + name).c_str(), FALSE));
+  Program app(s);
+  ASSERT_TRUE(app.Start());
+  app.ShowParametersTab();
+  app.ClickTreeRow(4);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(app.Control(kMemo3)) != FALSE; }));
+  HWND bar = app.Control(kCaptionBar);
+  HWND tabs = FindWindowExA(app.main, nullptr, WC_TABCONTROLA, nullptr);
+  const std::vector<COLORREF> frenchBar = GrabSettled(bar);
+
+  app.ChooseLanguage("English");
+  const std::vector<COLORREF> englishBar = GrabSettled(bar);
+  EXPECT_TRUE(englishBar != frenchBar) << "the caption bar shows the English node text";
+  const std::vector<COLORREF> strip = GrabSettled(tabs);
+  if (char* shots = getenv("PNB_SCREENSHOT_DIR")) SaveScreen(std::string(shots) + "\\tabs-english.bmp");
+  // What a full repaint shows is what the switch left on the screen.
+  RedrawWindow(tabs, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  EXPECT_TRUE(GrabSettled(tabs) == strip) << "no paint of the French captions is left";
+  EXPECT_TRUE(GrabSettled(bar) == englishBar);
+  EXPECT_EQ(app.Close(), 0);
 }
 
 // The test prefix's web browser is the recorder for as long as a test runs.

@@ -224,8 +224,10 @@ TEST_F(ParametersPageTest, SwitchingLanguageChangesEveryPageAndBack) {
                  MAKEWPARAM(GetDlgCtrlID(page.ComboBox4), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(page.ComboBox4));
   };
+  SendMessageA(page.TreeView1, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(page.Node(4)));
   choose("English");
   EXPECT_EQ(main.options.rLang, "English");
+  EXPECT_EQ(page.CaptionBar().Caption(), "About...") << "the caption bar follows at once";
   EXPECT_EQ(Text(page.Button9), main.lang.Text("cpn_enableAutoS"));
   EXPECT_EQ(Text(page.Button9), "Start automatically");
   EXPECT_EQ(Text(page.RadioButton6), main.lang.Text("cpn_parmsJustPrep"));

@@ -123,6 +123,7 @@ TEST(Parameters, StateLines) {
   EXPECT_EQ(StoredNotesLine(3), "Stored notes : 3");
   EXPECT_EQ(KnownAppsLine(2), "Know apps : 2");
   EXPECT_EQ(LastAccessLine(lang, EncodeDate(2026, 3, 9)), "Dernier accès :  2026 - 03 - 09");
+  EXPECT_EQ(LastAccessLine(lang, 0), "Dernier accès :  -") << "no data file";
   EXPECT_EQ(TranslationLine(lang, "English"), "--> à été traduit en English par : ");
 }
 
@@ -146,19 +147,33 @@ TEST(Parameters, SwitchingLanguageStoresTheNameEvenWhenNothingLoads) {
   EXPECT_EQ(lang.Text("hnt_prmTvPrefs"), "Preferences") << "the texts stay";
 }
 
-TEST(Licence, TheNoticeIsTheLicenceFileWithWindowsLineEnds) {
+TEST(Licence, ParagraphsAreJoinedForABoxThatWrapsWords) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"one\ntwo\n\nthree\n", "one two\r\n\r\nthree"},
+      {"one  \r\n  two\r\n\r\nthree", "one two\r\n\r\nthree"},  // CR LF, blanks at the ends
+      {"\n\none\n \t\n\n\ntwo\n\n", "one\r\n\r\ntwo"},       // runs of blank lines
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JoinParagraphs(c.text), c.shown) << c.text;
+}
+
+TEST(Licence, TheNoticeIsTheLicenceFileInParagraphs) {
   const std::string file = pnbtest::ReadBytes(PNB_SOURCE_DIR "LICENSE");
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(LicenceFileText(), file);
   const std::string notice = LicenceNotice();
-  EXPECT_EQ(notice.rfind("MIT License\r\n\r\nCopyright (c) 2026 the Pinnacleboard developers\r\n", 0),
+  EXPECT_EQ(notice.rfind("MIT License\r\n\r\nCopyright (c) 2026 the Pinnacleboard developers\r\n\r\n"
+                         "Permission is hereby granted, free of charge, to any person obtaining a copy "
+                         "of this software",
+                         0),
             0u);
-  size_t lf = 0, crlf = 0;
-  for (size_t i = 0; i < notice.size(); ++i) {
-    if (notice[i] == '\n') ++lf;
-    if (notice[i] == '\n' && i > 0 && notice[i - 1] == '\r') ++crlf;
-  }
-  EXPECT_EQ(lf, crlf);
+  // Every line end of the notice is a paragraph break.
+  std::string words = notice;
+  for (size_t at; (at = words.find("\r\n\r\n")) != std::string::npos;) words.replace(at, 4, " ");
+  EXPECT_EQ(words.find_first_of("\r\n"), std::string::npos);
 }
 
 }  // namespace
