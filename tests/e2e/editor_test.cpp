@@ -354,10 +354,15 @@ TEST(Editor, EscapeTabAndEnterWhereTheFocusIsLeaveEveryPageWhole) {
         w.Type(kEdit2, "typed");
         ASSERT_TRUE(keys.FocusOn(control));
         keys.Press(vk);
-        if (HWND box = Scenario::WaitWindow(w.process, "#32770", 0, true))
+        if (Scenario::WaitWindow(w.process, "#32770", 0, true)) {
           ADD_FAILURE() << vk << " opened a box: " << Scenario::AnswerMessageBox(w.process);
-        if (vk == VK_ESCAPE) EXPECT_EQ(w.Text(kEdit2), "") << "Escape clears the editor";
-        if (vk == VK_TAB) EXPECT_NE(keys.Focus(), control) << "Tab moves on";
+        }
+        if (vk == VK_ESCAPE) {
+          EXPECT_EQ(w.Text(kEdit2), "") << "Escape clears the editor";
+        }
+        if (vk == VK_TAB && GetNextDlgTabItem(w.main, control, FALSE) != control) {
+          EXPECT_NE(keys.Focus(), control) << "Tab moves on";
+        }
       }
     }
   }
@@ -372,6 +377,7 @@ TEST(Editor, EscapeTabAndEnterWhereTheFocusIsLeaveEveryPageWhole) {
   ASSERT_EQ(keys.Focus(), w[kMemo1]) << "Modify puts the focus in the note text";
   keys.Press(VK_ESCAPE);
   EXPECT_EQ(w.Text(kEdit2), "");
+  w.SelectRow(0);
   w.Menu(kCmdModify);
   EXPECT_EQ(w.Text(kMemo1), "A text") << "a later Modify lands on a whole page";
   RECT memo;
@@ -386,22 +392,25 @@ TEST(Editor, ModifyThenSaveKeepsWhatTheUserDidNotTouch) {
   // Days the date picker cannot show: 31 December 9999, 1 January 100 and
   // 1 January 1601.
   const double days[] = {2958465, -657434, -109205};
-  std::vector<tPnbNote> far;
-  for (double day : days) far.push_back(Expected("Far " + std::to_string(far.size()), OnDate, day));
-  WriteNotes(s, far);
+  std::vector<tPnbNote> distant;
+  for (double day : days) distant.push_back(Expected("Far " + std::to_string(distant.size()), OnDate, day));
+  WriteNotes(s, distant);
   Window w = StartProgram(s);
   ASSERT_NE(w.main, nullptr);
-  for (size_t i = 0; i < far.size(); ++i) {
+  for (size_t i = 0; i < distant.size(); ++i) {
     w.SelectRow(static_cast<int>(i));
     w.Menu(kCmdModify);
-    ASSERT_EQ(w.Text(kEdit2), far[i].title);
+    ASSERT_EQ(w.Text(kEdit2), distant[i].title);
     EXPECT_EQ(w.Save(), kFrench.Text("msg_noteSaveOk"));
   }
 
-  // A long text pasted into the note text arrives whole.
+  // A long text pasted into the note text arrives whole (the edit
+  // control's own limit is 30,000 characters).
   std::string text;
   while (text.size() < 40000) text += std::string(77, static_cast<char>('a' + text.size() % 26)) + "\xE9\r\n";
-  ASSERT_TRUE(OpenClipboard(nullptr));
+  // The clipboard takes data only from a window.
+  HWND owner = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(OpenClipboard(owner));
   EmptyClipboard();
   HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
   std::memcpy(GlobalLock(copy), text.c_str(), text.size() + 1);
@@ -410,15 +419,18 @@ TEST(Editor, ModifyThenSaveKeepsWhatTheUserDidNotTouch) {
   CloseClipboard();
   w.Type(kEdit2, "Long");
   Keyboard(w).FocusOn(w[kMemo1]);
-  SendMessageA(w[kMemo1], WM_PASTE, 0, 0);
-  EXPECT_EQ(GetWindowTextLengthA(w[kMemo1]), static_cast<int>(text.size()));
+  PostMessageA(w[kMemo1], WM_PASTE, 0, 0);
+  Keyboard(w).Settle();
+  // Asked of the control: another process's GetWindowTextLength gives 0.
+  EXPECT_EQ(SendMessageA(w[kMemo1], WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(text.size()));
   EXPECT_EQ(w.Save(), kFrench.Text("msg_noteSaveOk"));
 
   const std::vector<tPnbNote> notes = CloseAndRead(s, w);
-  ASSERT_EQ(notes.size(), far.size() + 1);
-  for (size_t i = 0; i < far.size(); ++i)
-    EXPECT_EQ(notes[i].dueDate, far[i].dueDate) << "untouched, " << far[i].title;
+  ASSERT_EQ(notes.size(), distant.size() + 1);
+  for (size_t i = 0; i < distant.size(); ++i)
+    EXPECT_EQ(notes[i].dueDate, distant[i].dueDate) << "untouched, " << distant[i].title;
   EXPECT_TRUE(notes.back().text == text) << notes.back().text.size() << " bytes";
+  DestroyWindow(owner);
 }
 
 TEST(Editor, DeleteAllAsksFirst) {
