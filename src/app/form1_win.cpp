@@ -20,6 +20,16 @@ const char* const kFormClass = "TForm1";
 constexpr int kClientWidth = 494;
 constexpr int kClientHeight = 469;
 
+// Whether hwnd is a combo box, or the edit of one, whose list is open.
+bool ListDroppedAt(HWND hwnd) {
+  for (HWND w : {hwnd, GetParent(hwnd)}) {
+    char cls[16] = {};
+    if (w && GetClassNameA(w, cls, sizeof cls) && lstrcmpiA(cls, "ComboBox") == 0)
+      return SendMessageA(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
@@ -223,9 +233,14 @@ void TForm1::SaveNotesAtLoopEnd() {
 }
 
 bool TForm1::PreTranslate(MSG& msg) {
-  if (msg.message == WM_KEYUP && msg.wParam == VK_ESCAPE && !pagesPending_ && hwnd() &&
-      (msg.hwnd == hwnd() || IsChild(hwnd(), msg.hwnd)))
-    FormKeyUp(msg.wParam);
+  const bool ours = hwnd() && msg.hwnd && (msg.hwnd == hwnd() || IsChild(hwnd(), msg.hwnd));
+  if (ours && msg.wParam == VK_ESCAPE) {
+    if (msg.message == WM_KEYUP && !pagesPending_) FormKeyUp(msg.wParam);
+    // The form keeps Escape to itself (a multi-line edit would ask its page
+    // to close); only an open drop-down list closes on it.
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_CHAR) && !ListDroppedAt(msg.hwnd))
+      return true;
+  }
   // Every window of this thread's loop is ours (message boxes run their
   // own): give each its dialog keys.
   HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;

@@ -64,7 +64,19 @@ HWND WindowBase::CreateBound(DWORD exStyle, const char* className, const char* t
 }
 
 LRESULT WindowBase::Default(UINT msg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(current_ ? current_ : hwnd_, msg, wParam, lParam);
+  const HWND hwnd = current_ ? current_ : hwnd_;
+  // A page or a panel goes only with the window that holds it. The default
+  // close would destroy it alone, and a multi-line edit asks its parent to
+  // close when Escape is pressed in it.
+  if (msg == WM_CLOSE && (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD)) return 0;
+  // Tab in a multi-line edit asks its parent for the next control, as a
+  // dialog would give it.
+  if (msg == WM_NEXTDLGCTL && !LOWORD(lParam)) {
+    const HWND root = GetAncestor(hwnd, GA_ROOT);
+    if (const HWND next = GetNextDlgTabItem(root, GetFocus(), wParam != 0)) SetFocus(next);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
 LRESULT WindowBase::SafeResult(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

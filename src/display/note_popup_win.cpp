@@ -1,5 +1,7 @@
 #include "display/note_popup_win.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -123,6 +125,15 @@ bool TNotesWin::Create(HWND owner) {
   return memo_ && checkBox_;
 }
 
+// The note's text is read, never typed into: no caret blinks in it.
+static LRESULT CALLBACK NoCaret(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR) {
+  if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, NoCaret, 0);
+  const LRESULT result = DefSubclassProc(hwnd, msg, wParam, lParam);
+  if (msg == WM_SETFOCUS) HideCaret(hwnd);
+  return result;
+}
+
 void TNotesWin::FormCreate() {
   HDC dc = GetDC(hwnd());
   PopupMeasures m;
@@ -150,6 +161,7 @@ void TNotesWin::FormCreate() {
   if (memo_) {
     SendMessageA(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_), FALSE);
     SendMessageA(memo_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    SetWindowSubclass(memo_, NoCaret, 0, 0);
   }
 }
 

@@ -8,6 +8,7 @@ namespace pnb {
 
 bool EditorValues::operator==(const EditorValues& o) const {
   return title == o.title && text == o.text && rule == o.rule && pickedDate == o.pickedDate &&
+         keepsDate == o.keepsDate && keptDate == o.keptDate &&
          weekdayIndex == o.weekdayIndex && unitIndex == o.unitIndex && count == o.count &&
          countMax == o.countMax && countingIndex == o.countingIndex &&
          ownerName == o.ownerName && remark == o.remark && mailEnabled == o.mailEnabled &&
@@ -78,7 +79,7 @@ BuildResult BuildNoteFromEditor(const EditorValues& values, int32_t ownerId, Dat
         built.kind = OnDate;
         break;
       case RuleChoice::OnDay:
-        built.dueDate = std::floor(values.pickedDate);
+        built.dueDate = values.keepsDate ? values.keptDate : std::floor(values.pickedDate);
         built.kind = OnDate;
         break;
       case RuleChoice::Weekly:
@@ -196,6 +197,8 @@ RuleControls UpdateRuleControls(RuleChoice rule) {
 
 void ResetEditorValues(EditorValues& values, bool full, DateValue today) {
   if (full) values.pickedDate = std::floor(today);
+  values.keepsDate = false;
+  values.keptDate = 0;
   values.remark.clear();
   values.title.clear();
   values.text.clear();
@@ -224,6 +227,8 @@ EditorEnabling EditorEnablingFor(const NotesModel& model, const tRegOption& opti
 void LoadNoteIntoValues(const tPnbNote& note, const std::string& noteByMail, EditorValues& values) {
   values.title = note.title;
   values.text = note.text;
+  values.keepsDate = false;
+  values.keptDate = 0;
   switch (note.kind) {
     case NextStart:
       values.rule = RuleChoice::NextStart;
@@ -274,6 +279,19 @@ int FindOwnerItem(const std::vector<std::string>& items, const std::string& name
     if (items[i] == name) return static_cast<int>(i);
   }
   return -1;
+}
+
+void KeepDateThePickerRefused(EditorValues& values, DateValue shown) {
+  if (std::floor(shown) == std::floor(values.pickedDate)) return;
+  values.keepsDate = true;
+  values.keptDate = values.pickedDate;
+  values.pickedDate = std::floor(shown);
+}
+
+std::string PickerLiteral(const std::string& text) {
+  std::string format = "'";
+  for (char c : text) format += c == '\'' ? std::string("''") : std::string(1, c);
+  return format + "'";
 }
 
 std::string TomorrowCaption(const LanguageTable& lang, DateValue today, int dateFormat,

@@ -34,6 +34,10 @@ struct EditorValues {
   std::string text;   // Memo1
   RuleChoice rule = RuleChoice::NextStart;
   DateValue pickedDate = 0;  // DateTimePicker1, date only
+  // A loaded due date the picker could not take (outside its range): the
+  // note keeps it until the user picks a day.
+  bool keepsDate = false;
+  DateValue keptDate = 0;
   int weekdayIndex = 0;      // ComboBox5: 0 Monday .. 6 Sunday
   int unitIndex = 0;         // ComboBox1: 0 month, 1 trimester, 2 semester, 3 year
   int count = 1;             // SpinEdit1
@@ -148,6 +152,12 @@ int OwnerItemForNote(const std::vector<std::string>& items, const NotesModel& mo
 // Where an owner name goes in the owner list: the first item equal to name
 // (case counts), or -1 when it must be appended.
 int FindOwnerItem(const std::vector<std::string>& items, const std::string& name);
+
+// The picker was given pickedDate and shows shown: when that is another
+// day, the date is kept for the note and pickedDate becomes what shows.
+void KeepDateThePickerRefused(EditorValues& values, DateValue shown);
+// A date picker format that shows text as it is.
+std::string PickerLiteral(const std::string& text);
 
 // cpn_tomorrow + " (" + tomorrow in the user's date format + ")".
 std::string TomorrowCaption(const LanguageTable& lang, DateValue today, int dateFormat,

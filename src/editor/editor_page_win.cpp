@@ -8,6 +8,7 @@
 
 #include "editor/page_control_ids.h"
 #include "editor/panel_win.h"
+#include "schedule/date_macros.h"
 
 namespace pnb {
 
@@ -197,6 +198,9 @@ bool EditorPage::CreateContent() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SendMessageA(Edit2, EM_LIMITTEXT, kMaxTitleLength, 0);
+  // Whatever the data file can hold; the control's own limit would cut a
+  // pasted text without a word.
+  SendMessageA(Memo1, EM_SETLIMITTEXT, kMaxTextLength, 0);
   PassTabOn(Memo1);
   SendMessageA(SpinEdit1Arrows, UDM_SETRANGE32, kCountMin, kCountBounds[3]);
   SendMessageA(SpinEdit1Arrows, UDM_SETPOS32, 0, kCountMin);
@@ -259,6 +263,10 @@ void EditorPage::OnCommand(int id, int code, HWND control) {
 
 LRESULT EditorPage::OnNotify(const NMHDR& nm) {
   if (nm.hwndFrom == PageControl2 && nm.code == TCN_SELCHANGE) PageControl2Change();
+  if (nm.hwndFrom == DateTimePicker1 && nm.code == DTN_DATETIMECHANGE && keepsDate_) {
+    keepsDate_ = false;  // the user picked a day
+    ShowKeptDate();
+  }
   return 0;
 }
 
@@ -321,6 +329,8 @@ EditorValues EditorPage::ReadValues() const {
   if (SendMessageA(DateTimePicker1, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) ==
       GDT_VALID)
     v.pickedDate = FromSystemTime(st);
+  v.keepsDate = keepsDate_;
+  v.keptDate = keptDate_;
   v.weekdayIndex = Selection(ComboBox5);
   v.unitIndex = Selection(ComboBox1);
   int low = kCountMin, high = kCountBounds[3];
@@ -353,6 +363,16 @@ void EditorPage::WriteValues(const EditorValues& v) {
   CheckRule(v.rule);
   const SYSTEMTIME st = ToSystemTime(v.pickedDate);
   SendMessageA(DateTimePicker1, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+  // A date outside the picker's range is refused (or taken as another):
+  // what shows now tells.
+  EditorValues shown = v;
+  SYSTEMTIME back = {};
+  if (SendMessageA(DateTimePicker1, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&back)) ==
+      GDT_VALID)
+    KeepDateThePickerRefused(shown, FromSystemTime(back));
+  keepsDate_ = shown.keepsDate;
+  keptDate_ = shown.keptDate;
+  ShowKeptDate();
   SendMessageA(ComboBox5, CB_SETCURSEL, static_cast<WPARAM>(v.weekdayIndex), 0);
   SendMessageA(ComboBox1, CB_SETCURSEL, static_cast<WPARAM>(v.unitIndex), 0);
   SetCountRange(v.countMax);
@@ -395,6 +415,16 @@ void EditorPage::ApplyMailOptions() {
   EnableWindow(Label9, e.attachment);
   EnableWindow(Label6, FALSE);
   EnableWindow(Edit1, FALSE);
+}
+
+void EditorPage::ShowKeptDate() {
+  if (!keepsDate_) {
+    SendMessageA(DateTimePicker1, DTM_SETFORMATA, 0, 0);
+    return;
+  }
+  const std::string format = PickerLiteral(
+      FormatDatePattern(DateDisplayFormat(services_.Options().rUsrDtFmt), keptDate_, locale_));
+  SendMessageA(DateTimePicker1, DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format.c_str()));
 }
 
 void EditorPage::SetOwnerHighlight(bool on) {

@@ -86,7 +86,12 @@ private:
 
   const Clock& clock_;
   const Locale& locale_;
+  // The picker shows the kept date as text while it cannot hold it.
+  void ShowKeptDate();
+
   bool ownerHighlight_ = false;
+  bool keepsDate_ = false;  // a loaded date outside the picker's range
+  DateValue keptDate_ = 0;
   HBRUSH background_ = nullptr;
 };
 

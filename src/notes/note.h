@@ -24,6 +24,8 @@ enum ScheduleKind : uint8_t {
 enum NoteState : uint8_t { StatePending = 0, StateShowAgain = 1, StateDone = 2 };
 
 constexpr size_t kMaxTitleLength = 30;
+// The data file counts a text's bytes in an int32.
+constexpr size_t kMaxTextLength = 0x7FFFFFFF;
 
 struct tPnbNote {
   int32_t ownerId = 0;

@@ -88,5 +88,26 @@ TEST(WindowBinding, ASharedClassAnswersForEachOfItsWindows) {
   DestroyWindow(b);
 }
 
+TEST(WindowBinding, OnlyATopLevelWindowClosesByDefault) {
+  // A multi-line edit asks its parent to close when Escape is pressed in
+  // it: a page or a panel must stay.
+  static Counter shared;
+  ASSERT_TRUE(WindowBase::RegisterSharedClass(GetModuleHandleA(nullptr), "PnbSharedChild", shared));
+  Probe top, page;
+  ASSERT_NE(CreateProbe(top), nullptr);
+  ASSERT_NE(page.CreateBound(0, "PnbProbe", "", WS_CHILD, 0, 0, 20, 20, top.hwnd()), nullptr);
+  HWND panel = CreateWindowExA(0, "PnbSharedChild", "", WS_CHILD, 0, 0, 5, 5, page.hwnd(), nullptr,
+                               nullptr, nullptr);
+  ASSERT_NE(panel, nullptr);
+  for (HWND child : {page.hwnd(), panel}) {
+    SendMessageA(child, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(child));
+  }
+  HWND topWindow = top.hwnd();
+  SendMessageA(topWindow, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(topWindow)) << "the default close of a top-level window";
+  EXPECT_FALSE(IsWindow(panel));
+}
+
 }  // namespace
 }  // namespace pnb

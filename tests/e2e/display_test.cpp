@@ -189,6 +189,63 @@ TEST(Display, DueNotesPopUpInACascadeAndTheirClosesReachTheFile) {
   EXPECT_EQ(after.KnownApps[1].lastShown, today - 5);
 }
 
+// The pixels of a screen rectangle.
+std::vector<uint32_t> ScreenPixels(const RECT& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  uint32_t* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  std::vector<uint32_t> pixels(bits, bits + w * h);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+TEST(Display, AClickInTheTextShowsNoCaretAndEscapeClosesAsTheCloseLabelDoes) {
+  Scenario s;
+  WriteFileBytes(s.NotesPath(), DataFile({{"Pinnacleboard", 0, TodayValue() - 1}},
+                                         {Note("Next start", pnb::NextStart, 0)}));
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  std::vector<Popup> popups = WaitPopups(p, 1);
+  ASSERT_EQ(popups.size(), 1u);
+  HWND memo = FindWindowExA(popups[0].hwnd, nullptr, "Edit", nullptr);
+  ASSERT_NE(memo, nullptr);
+  PostMessageA(memo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 8));
+  PostMessageA(memo, WM_LBUTTONUP, 0, MAKELPARAM(30, 8));
+  for (int i = 0; i < 3; ++i) SendMessageA(memo, WM_NULL, 0, 0);
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(memo, nullptr), &info);
+  ASSERT_EQ(info.hwndFocus, memo) << "the click put the focus in the text";
+
+  // A caret blinks every half second: the text stays as it is.
+  RECT r;
+  GetWindowRect(memo, &r);
+  const std::vector<uint32_t> first = ScreenPixels(r);
+  for (int i = 0; i < 8; ++i) {
+    Sleep(150);
+    EXPECT_TRUE(ScreenPixels(r) == first) << "the text changed on screen after " << (i + 1) * 150 << " ms";
+  }
+
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(VK_ESCAPE, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageA(memo, WM_KEYDOWN, VK_ESCAPE, scan | 1);
+  PostMessageA(memo, WM_KEYUP, VK_ESCAPE, scan | 1 | static_cast<LPARAM>(0xC0000000u));
+  ASSERT_EQ(Scenario::WaitExit(p), 0) << "the last popup closed";
+  EXPECT_EQ(ReadDataFile(s.NotesPath()).NoteList[0].state, pnb::StateDone);
+}
+
 TEST(Display, TheLastCloseWritesTheFileAndEndsTheProgram) {
   const double today = TodayValue();
   Scenario s;

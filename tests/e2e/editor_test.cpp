@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "app/shell_state.h"
 #include "e2e/driver.h"
@@ -110,6 +111,77 @@ tPnbNote Expected(const std::string& title, uint8_t kind, double due, uint16_t p
   n.dueDate = due;
   n.period = period;
   return n;
+}
+
+// Keys as the keyboard gives them: to the control that has the focus,
+// through the program's own message loop.
+struct Keyboard {
+  const Window& w;
+  DWORD thread;
+
+  explicit Keyboard(const Window& window)
+      : w(window), thread(GetWindowThreadProcessId(window.main, nullptr)) {}
+  HWND Focus() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(thread, &info);
+    return info.hwndFocus;
+  }
+  bool FocusOn(HWND control) const {
+    AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
+    SetFocus(control);
+    AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
+    return Focus() == control;
+  }
+  void Press(WORD vk) const {
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageA(Focus(), WM_KEYDOWN, vk, scan | 1);
+    Settle();
+    PostMessageA(Focus(), WM_KEYUP, vk, scan | 1 | static_cast<LPARAM>(0xC0000000u));
+    Settle();
+  }
+  // Each sent message waits for the program's next look at its queue, and
+  // each look takes one posted message (a key, then the character the loop
+  // made of it).
+  void Settle() const {
+    for (int i = 0; i < 4; ++i) w.Sync();
+  }
+};
+
+std::vector<HWND> Descendants(HWND root) {
+  std::vector<HWND> found;
+  EnumChildWindows(root, [](HWND hwnd, LPARAM all) {
+    reinterpret_cast<std::vector<HWND>*>(all)->push_back(hwnd);
+    return TRUE;
+  }, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Controls a user can put the focus in that show now.
+std::vector<HWND> FocusableShown(HWND main) {
+  std::vector<HWND> controls;
+  for (HWND hwnd : Descendants(main)) {
+    char cls[64] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+    const bool group = lstrcmpiA(cls, "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX;
+    const bool kind = lstrcmpiA(cls, "Edit") == 0 || lstrcmpiA(cls, "Button") == 0 ||
+                      lstrcmpiA(cls, "ComboBox") == 0 || lstrcmpiA(cls, WC_LISTVIEWA) == 0 ||
+                      lstrcmpiA(cls, WC_TABCONTROLA) == 0 || lstrcmpiA(cls, WC_TREEVIEWA) == 0 ||
+                      lstrcmpiA(cls, DATETIMEPICK_CLASSA) == 0;
+    if (kind && !group && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) controls.push_back(hwnd);
+  }
+  return controls;
+}
+
+// The share of a screen rectangle in one colour, as the screen shows it.
+double ShareOfColour(const RECT& r, COLORREF colour) {
+  HDC screen = GetDC(nullptr);
+  int same = 0, all = 0;
+  for (int y = r.top + 3; y < r.bottom - 3; y += 2)
+    for (int x = r.left + 3; x < r.right - 20; x += 2, ++all) same += GetPixel(screen, x, y) == colour;
+  ReleaseDC(nullptr, screen);
+  return all ? static_cast<double>(same) / all : 0;
 }
 
 TEST(Editor, NotesOfEveryRuleAndAMailAreSavedAndWrittenAtTheClose) {
@@ -235,6 +307,130 @@ TEST(Editor, ModifyDuplicateAndDeleteKeepTheOtherNotesInPlace) {
   EXPECT_TRUE(notes[0] == a);
   EXPECT_TRUE(notes[1] == changed) << notes[1].title << " " << notes[1].mailTo;
   EXPECT_TRUE(notes[2] == a) << "the copy, unchanged";
+}
+
+TEST(Editor, EscapeTabAndEnterWhereTheFocusIsLeaveEveryPageWhole) {
+  Scenario s;
+  WriteNotes(s, {Expected("A", NextStart, 45000)});
+  Window w = StartProgram(s);
+  ASSERT_NE(w.main, nullptr);
+  const Keyboard keys(w);
+  const std::vector<HWND> before = Descendants(w.main);
+  HWND pages = FindWindowExA(w.main, nullptr, WC_TABCONTROLA, nullptr);
+  auto showPage = [&](int index) {
+    for (int i = 0; i < 2; ++i) SendMessageA(pages, WM_KEYDOWN, VK_LEFT, 0);
+    for (int i = 0; i < index; ++i) SendMessageA(pages, WM_KEYDOWN, VK_RIGHT, 0);
+  };
+  auto showAbout = [&] {
+    // A click on the about row of the parameters tree, the first node open.
+    HWND tree = FindControl(w.main, 1100);
+    HTREEITEM root = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    const int h = static_cast<int>(SendMessageA(tree, TVM_GETITEMHEIGHT, 0, 0));
+    const LPARAM at = MAKELPARAM(33, 4 * h + h / 2);
+    PostMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(tree, WM_LBUTTONUP, 0, at);
+    keys.Settle();
+  };
+  struct Pass {
+    const char* name;
+    std::function<void()> show;
+  } passes[] = {
+      {"editor, a precise day", [&] { showPage(0); SendMessageA(w[kPageControl2], WM_KEYDOWN, VK_LEFT, 0); w.Click(kRadioButton4); }},
+      {"editor, each period", [&] { showPage(0); w.Click(kRadioButton5); }},
+      {"editor, mail", [&] { showPage(0); w.NextTab(kPageControl2); }},
+      {"stored notes", [&] { showPage(1); w.SelectRow(0); }},
+      {"parameters", [&] { showPage(2); }},
+      {"about", [&] { showPage(2); showAbout(); }},
+  };
+  for (const Pass& pass : passes) {
+    pass.show();
+    for (HWND control : FocusableShown(w.main)) {
+      char cls[64] = {};
+      GetClassNameA(control, cls, sizeof cls);
+      SCOPED_TRACE(std::string(pass.name) + ", " + cls + " " + std::to_string(GetDlgCtrlID(control)));
+      for (WORD vk : {VK_ESCAPE, VK_TAB, VK_RETURN}) {
+        pass.show();
+        w.Type(kEdit2, "typed");
+        ASSERT_TRUE(keys.FocusOn(control));
+        keys.Press(vk);
+        if (Scenario::WaitWindow(w.process, "#32770", 0, true)) {
+          ADD_FAILURE() << vk << " opened a box: " << Scenario::AnswerMessageBox(w.process);
+        }
+        if (vk == VK_ESCAPE) {
+          EXPECT_EQ(w.Text(kEdit2), "") << "Escape clears the editor";
+        }
+        if (vk == VK_TAB && GetNextDlgTabItem(w.main, control, FALSE) != control) {
+          EXPECT_NE(keys.Focus(), control) << "Tab moves on";
+        }
+      }
+    }
+  }
+  for (HWND hwnd : before) EXPECT_TRUE(IsWindow(hwnd)) << "a window was destroyed: " << GetDlgCtrlID(hwnd);
+
+  // The editor still works: Modify fills it, Escape in the note text
+  // abandons the modification, and the page still shows its text box.
+  showPage(1);
+  w.SelectRow(0);
+  w.Menu(kCmdModify);
+  EXPECT_EQ(w.Text(kEdit2), "A");
+  ASSERT_EQ(keys.Focus(), w[kMemo1]) << "Modify puts the focus in the note text";
+  keys.Press(VK_ESCAPE);
+  EXPECT_EQ(w.Text(kEdit2), "");
+  w.SelectRow(0);
+  w.Menu(kCmdModify);
+  EXPECT_EQ(w.Text(kMemo1), "A text") << "a later Modify lands on a whole page";
+  RECT memo;
+  GetWindowRect(w[kMemo1], &memo);
+  EXPECT_TRUE(WaitUntil([&] { return ShareOfColour(memo, GetSysColor(COLOR_WINDOW)) > 0.8; }))
+      << "the note text box shows on screen";
+  CloseAndRead(s, w);
+}
+
+TEST(Editor, ModifyThenSaveKeepsWhatTheUserDidNotTouch) {
+  Scenario s;
+  // Days the date picker cannot show: 31 December 9999, 1 January 100 and
+  // 1 January 1601.
+  const double days[] = {2958465, -657434, -109205};
+  std::vector<tPnbNote> distant;
+  for (double day : days) distant.push_back(Expected("Far " + std::to_string(distant.size()), OnDate, day));
+  WriteNotes(s, distant);
+  Window w = StartProgram(s);
+  ASSERT_NE(w.main, nullptr);
+  for (size_t i = 0; i < distant.size(); ++i) {
+    w.SelectRow(static_cast<int>(i));
+    w.Menu(kCmdModify);
+    ASSERT_EQ(w.Text(kEdit2), distant[i].title);
+    EXPECT_EQ(w.Save(), kFrench.Text("msg_noteSaveOk"));
+  }
+
+  // A long text pasted into the note text arrives whole (the edit
+  // control's own limit is 30,000 characters).
+  std::string text;
+  while (text.size() < 40000) text += std::string(77, static_cast<char>('a' + text.size() % 26)) + "\xE9\r\n";
+  // The clipboard takes data only from a window.
+  HWND owner = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  std::memcpy(GlobalLock(copy), text.c_str(), text.size() + 1);
+  GlobalUnlock(copy);
+  SetClipboardData(CF_TEXT, copy);
+  CloseClipboard();
+  w.Type(kEdit2, "Long");
+  Keyboard(w).FocusOn(w[kMemo1]);
+  PostMessageA(w[kMemo1], WM_PASTE, 0, 0);
+  Keyboard(w).Settle();
+  // Asked of the control: another process's GetWindowTextLength gives 0.
+  EXPECT_EQ(SendMessageA(w[kMemo1], WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(text.size()));
+  EXPECT_EQ(w.Save(), kFrench.Text("msg_noteSaveOk"));
+
+  const std::vector<tPnbNote> notes = CloseAndRead(s, w);
+  ASSERT_EQ(notes.size(), distant.size() + 1);
+  for (size_t i = 0; i < distant.size(); ++i)
+    EXPECT_EQ(notes[i].dueDate, distant[i].dueDate) << "untouched, " << distant[i].title;
+  EXPECT_TRUE(notes.back().text == text) << notes.back().text.size() << " bytes";
+  DestroyWindow(owner);
 }
 
 TEST(Editor, DeleteAllAsksFirst) {

@@ -402,6 +402,46 @@ TEST(LoadNoteIntoValues, ModifyShowsWhatSavingStores) {
   }
 }
 
+TEST(KeepDateThePickerRefused, ADayThePickerCannotShowIsKeptUntilTheUserPicksOne) {
+  // The picker shows what it showed before when it refuses a date.
+  const DateValue shownBefore = WorkedToday();
+  struct Case {
+    const char* name;
+    DateValue due;
+  } cases[] = {{"31 December 9999", D(9999, 12, 31)},
+               {"1 January 100", D(100, 1, 1)},
+               {"1 January 1601", D(1601, 1, 1)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tPnbNote note;
+    note.title = "Far";
+    note.kind = OnDate;
+    note.dueDate = c.due;
+    EditorValues v;
+    LoadNoteIntoValues(note, "", v);
+    KeepDateThePickerRefused(v, shownBefore + 0.5);
+    EXPECT_TRUE(v.keepsDate);
+    EXPECT_EQ(v.pickedDate, shownBefore);
+    tPnbNote saved;
+    ASSERT_TRUE(BuildNoteFromEditor(v, 0, WorkedToday(), saved).ok);
+    EXPECT_EQ(saved, note) << "saved untouched";
+
+    // A day the user picks replaces it; a reset forgets it.
+    EditorValues picked = v;
+    picked.keepsDate = false;
+    picked.pickedDate = D(2030, 5, 6);
+    ASSERT_TRUE(BuildNoteFromEditor(picked, 0, WorkedToday(), saved).ok);
+    EXPECT_EQ(saved.dueDate, D(2030, 5, 6));
+    ResetEditorValues(v, false, WorkedToday());
+    EXPECT_FALSE(v.keepsDate);
+  }
+  EditorValues shown;
+  shown.pickedDate = D(2024, 6, 1);
+  KeepDateThePickerRefused(shown, D(2024, 6, 1) + 0.5);
+  EXPECT_FALSE(shown.keepsDate) << "a day the picker shows is its own";
+  EXPECT_EQ(PickerLiteral("d'x"), "'d''x'");
+}
+
 TEST(LoadNoteIntoValues, ADamagedRuleLoadsWithoutLeavingTheLists) {
   tPnbNote note;
   note.kind = 9;
