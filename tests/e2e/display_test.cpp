@@ -268,8 +268,8 @@ TEST(Display, ATitleWiderThanThePaperLeavesTheFrameWhole) {
   const RECT r = popups[0].r;
   SetWindowPos(popups[0].hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   const COLORREF paper = RGB(244, 217, 170);
-  // Wait for the paint: the paper beside the rule under the body.
-  ASSERT_EQ(WaitScreenPixel(r.left + 200, r.top + 100, {paper}), paper);
+  // Wait for the paint: the paper at the top of the footer band.
+  ASSERT_EQ(WaitScreenPixel(r.left + 300, r.top + 142, {paper}), paper);
 
   const pnb::SkinPicture left = pnb::EdgeStrip(false), right = pnb::EdgeStrip(true);
   auto colour = [](uint32_t rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); };
