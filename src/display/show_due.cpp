@@ -49,9 +49,10 @@ PopupTexts MailFailedTexts(const tPnbNote& note, const LanguageTable& lang,
   PopupTexts t;
   t.showAgainAvailable = false;
   t.title = PaddedTitle(lang.Text("msg_mlConfKoTitle"));
-  const std::string why =
-      mail.tooLongForLink ? lang.Text("msg_mlTooLong")
-                          : FormatText(lang.Text("msg_mlConfKoRc"), {mail.resultText, mail.resultCode});
+  const std::string why = mail.tooLongForLink
+                              ? lang.Text("msg_mlTooLong")
+                              : FormatText(lang.Text("msg_mlConfKoRc"),
+                                           {mail.resultText, mail.resultCode});
   t.text = lang.Text("msg_mlConfKoBody") + kTwoBreaks + why + kTwoBreaks + note.text;
   return t;
 }

@@ -38,7 +38,7 @@ std::string BuildMailtoUrl(const std::string& to, const std::string& cc, const s
 // shell32 overruns a fixed buffer and the program dies. On Windows,
 // ShellExecute takes URLs up to INTERNET_MAX_URL_LENGTH (2,083), and mail
 // programs such as Outlook cut mailto: links near that length. 700 is safe
-// on both and leaves a handler's command line 320 characters on Wine.
+// on both and leaves a handler's command line about 320 characters on Wine.
 constexpr size_t kMaxMailtoUrlLength = 700;
 
 // A plain English text for a failing ShellExecute result (32 or less).
