@@ -330,11 +330,17 @@ void TNotesWin::PaintSurface(HDC dc) {
     DrawPicture(dc, ArrowImage(pressedArrow_ > 0 ? 3 : 2), layout_.ImgAscBtm);
   }
 
-  // The title is opaque: it hides the rule behind it.
+  // The title is opaque: it hides the rule behind it. One wider than the
+  // paper is given the paper's width and ends in an ellipsis there.
   const PopupRect& t = layout_.Label3;
   RECT titleRect = {t.x, t.y, t.right(), t.bottom()};
   FillRect(dc, &titleRect, paperBrush_);
-  DrawLabel(dc, labelFont_, kTitleText, t, title_);
+  HGDIOBJ oldFont = SelectObject(dc, labelFont_);
+  SetTextColor(dc, kTitleText);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextA(dc, title_.c_str(), static_cast<int>(title_.size()), &titleRect,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(dc, oldFont);
 
   DrawLabel(dc, hover_ == kAddNote ? addFontBold_ : addFont_,
             hover_ == kAddNote ? kAddHover : kAddRest, layout_.Label1, lang_.Text("btn_addNote"));

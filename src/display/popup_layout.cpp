@@ -8,7 +8,11 @@
 namespace pnb {
 
 PopupRect TitleRect(TextSize title) {
-  return {(kPopupWidth - title.width) / 2, kHeaderHeight + 2, title.width, title.height};
+  // The title is opaque: left wider than the paper it would paint over the
+  // frame and lose both ends.
+  const int paper = kPopupWidth - 2 * kEdgeWidth;
+  const int width = std::max(0, std::min(title.width, paper));
+  return {(kPopupWidth - width) / 2, kHeaderHeight + 2, width, title.height};
 }
 
 PopupLayout LayOutPopup(const PopupMeasures& m) {

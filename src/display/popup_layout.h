@@ -59,7 +59,9 @@ struct PopupLayout {
 
 PopupLayout LayOutPopup(const PopupMeasures& m);
 
-// The title's place for a title of this size: centred, at y 26.
+// The title's place for a title of this size, at y 26: centred when it fits
+// on the paper between the edge strips; otherwise the paper's whole width,
+// narrower than the title, which is then drawn cut with an ellipsis.
 PopupRect TitleRect(TextSize title);
 
 // The height of one text line for a font height (negative: character

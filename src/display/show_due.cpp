@@ -22,7 +22,11 @@ ScreenPoint Cascade::CascadePosition(int32_t k) {
 
 namespace {
 const char* const kTwoBreaks = "\r\n\r\n";
-}
+
+// Titles sit between blanks, as ExpandTitle gives them, so the opaque title
+// never touches the rule at its ends.
+std::string PaddedTitle(const std::string& title) { return "  " + title + "  "; }
+}  // namespace
 
 PopupTexts NoteTexts(const tPnbNote& note, const std::string& displayedTitle) {
   return {displayedTitle, note.text, true};
@@ -32,7 +36,7 @@ PopupTexts MailSentTexts(const tPnbNote& note, const LanguageTable& lang,
                          const std::string& timeOfDay) {
   PopupTexts t;
   t.showAgainAvailable = false;
-  t.title = lang.Text("msg_mlConfTitle");
+  t.title = PaddedTitle(lang.Text("msg_mlConfTitle"));
   t.text = lang.Text("msg_mlConfBody") +
            (note.mailPrepareOnly ? lang.Text("msg_mlConfReady")
                                  : FormatText(lang.Text("msg_mlConfSent"), {timeOfDay})) +
@@ -44,10 +48,12 @@ PopupTexts MailFailedTexts(const tPnbNote& note, const LanguageTable& lang,
                            const MailNoteResult& mail) {
   PopupTexts t;
   t.showAgainAvailable = false;
-  t.title = lang.Text("msg_mlConfKoTitle");
-  t.text = lang.Text("msg_mlConfKoBody") + kTwoBreaks +
-           FormatText(lang.Text("msg_mlConfKoRc"), {mail.resultText, mail.resultCode}) +
-           kTwoBreaks + note.text;
+  t.title = PaddedTitle(lang.Text("msg_mlConfKoTitle"));
+  const std::string why = mail.tooLongForLink
+                              ? lang.Text("msg_mlTooLong")
+                              : FormatText(lang.Text("msg_mlConfKoRc"),
+                                           {mail.resultText, mail.resultCode});
+  t.text = lang.Text("msg_mlConfKoBody") + kTwoBreaks + why + kTwoBreaks + note.text;
   return t;
 }
 
@@ -62,6 +68,9 @@ bool DuePopupTexts(const tPnbNote& note, const MailNoteResult* mail, const ShowD
   // as the note itself.
   if (mail && mail->ok) return false;
   texts = NoteTexts(note, ExpandTitle(note.title, ctx.dateFormat, ctx.clock, ctx.locale));
+  // The user asked for a mail and gets the note on screen: say why.
+  if (mail && mail->tooLongForLink)
+    texts.text = ctx.lang.Text("msg_mlTooLong") + kTwoBreaks + texts.text;
   return true;
 }
 

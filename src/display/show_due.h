@@ -57,7 +57,8 @@ PopupTexts NoteTexts(const tPnbNote& note, const std::string& displayedTitle);
 // the time of sending in the user's format.
 PopupTexts MailSentTexts(const tPnbNote& note, const LanguageTable& lang,
                          const std::string& timeOfDay);
-// A mail the note asked to confirm could not be sent.
+// A mail the note asked to confirm could not be sent: the mail system's
+// answer, or that the note was too long for a mailto: link.
 PopupTexts MailFailedTexts(const tPnbNote& note, const LanguageTable& lang,
                            const MailNoteResult& mail);
 

@@ -43,6 +43,14 @@ MailNoteResult MailNote(const tPnbNote& note, const tRegOption& options, const C
   };
   const std::string url = BuildMailtoUrl(prepared(note.mailTo), prepared(note.mailCc),
                                          prepared(note.mailBcc), subject, note.text);
+  // A URL the shell cannot carry is not handed over at all: it would reach
+  // the mail program cut or empty, or take the program down with it.
+  if (url.size() > kMaxMailtoUrlLength) {
+    result.ok = false;
+    result.tooLongForLink = true;
+    result.resultText = "Too long for a mailto: link";
+    return result;
+  }
   // A shell that took no program for the URL must not pass for a sent mail:
   // the note would be marked and vanish unseen.
   const int64_t shellResult = shell.OpenUrl(url);

@@ -34,7 +34,8 @@ std::vector<std::string> NoteRecipients(const tPnbNote& note);
 // mail client's window; otherwise as a mailto: URL (with "smtp:" before each
 // address when rUsesSmtp). The subject is the title with its date macro
 // expanded. A failure comes back as ok false with the code in decimal and an
-// English text; nothing is shown here.
+// English text; nothing is shown here. A URL longer than the shell can carry
+// is not opened: ok false and tooLongForLink.
 MailNoteResult MailNote(const tPnbNote& note, const tRegOption& options, const Clock& clock,
                         const Locale& locale, MapiSender& mapi, ShellOpener& shell);
 

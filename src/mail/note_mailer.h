@@ -12,6 +12,8 @@ struct MailNoteResult {
   bool ok = true;
   std::string resultCode = "0";            // the mail system's code in decimal
   std::string resultText = "Envoi réussi";
+  // The note was too long to go as a mailto: link and was not handed over.
+  bool tooLongForLink = false;
 };
 
 class NoteMailer {

@@ -101,6 +101,7 @@ const std::vector<LanguageKey>& LanguageKeys() {
     {"msg_mlConfKoTitle", "ECHEC de l'envoi automatisé d'un mail"},
     {"msg_mlConfKoBody", "Le message suivant n'a pas pu être envoyé."},
     {"msg_mlConfKoRc", "La fonction d'envoi a renvoyé : \" %s \" (%s)."},
+    {"msg_mlTooLong", "Ce message est trop long pour un lien \"mailto:\" : il n'a pas été confié à votre messagerie."},
     {"msg_MapiTestOk", "Le test de compatibilité avec Mapi a réussi. Vos messages pourront être envoyés directement par mail."},
     {"msg_MapiTestKo", "Le test de compatibilité avec Mapi a echoué. Vos messages ne pourront qu'être \"préparés\" dans votre client de messagerie."},
     {"msg_MapiRc", "(Code retour de la fonction : %s = %s)"},

@@ -49,6 +49,29 @@ TEST(PopupLayout, EveryComponentAtItsPlace) {
   }
 }
 
+// The title is opaque: it must never reach over the edge strips, whatever
+// the length of a title with its date.
+TEST(TitleRect, CentredOnThePaperOrCutToItsWidth) {
+  struct Row {
+    int width;
+    PopupRect expected;
+  } rows[] = {
+      {0, {217, 26, 0, 13}},
+      {121, {156, 26, 121, 13}},
+      {393, {20, 26, 393, 13}},    // (434 - 393) / 2 truncated: ends at 413
+      {394, {20, 26, 394, 13}},    // exactly the paper
+      {395, {20, 26, 394, 13}},    // one pixel too wide: cut
+      {434, {20, 26, 394, 13}},    // the whole popup
+      {1200, {20, 26, 394, 13}},   // a date and a long title
+  };
+  for (const Row& r : rows) {
+    const PopupRect got = TitleRect({r.width, 13});
+    EXPECT_TRUE(got == r.expected) << r.width << ": at " << got.x << " width " << got.width;
+    EXPECT_GE(got.x, 20) << r.width;
+    EXPECT_LE(got.right(), 414) << r.width;
+  }
+}
+
 TEST(FitNoteText, CentresWhatFitsAndShowsArrowsForWhatDoesNot) {
   const PopupLayout l = LayOutPopup(Sample());  // a box of 94 pixels: 7 lines of 13
   struct Row {

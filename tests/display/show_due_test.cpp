@@ -120,16 +120,24 @@ TEST(ShowDueNotes, MailedNotesAreMarkedAndShownOnlyToConfirmOrWhenTheMailFailed)
     bool popup;
     const char* title;
     const char* text;
+    bool tooLong = false;  // too long for a mailto: link
   } rows[] = {
       {"sent, no confirmation", false, false, true, false, "", ""},
       {"failed, no confirmation", false, false, false, true, "  Mail  ", "body"},
-      {"prepared, confirmed", true, true, true, true, "Envoi automatisé d'un mail",
+      {"prepared, confirmed", true, true, true, true, "  Envoi automatisé d'un mail  ",
        "Le message suivant est prêt : \r\n\r\nbody"},
-      {"sent, confirmed", true, false, true, true, "Envoi automatisé d'un mail",
+      {"sent, confirmed", true, false, true, true, "  Envoi automatisé d'un mail  ",
        "Le message suivant a été envoyé (12:00:00) : \r\n\r\nbody"},
-      {"failed, confirmed", true, false, false, true, "ECHEC de l'envoi automatisé d'un mail",
+      {"failed, confirmed", true, false, false, true, "  ECHEC de l'envoi automatisé d'un mail  ",
        "Le message suivant n'a pas pu être envoyé.\r\n\r\n"
        "La fonction d'envoi a renvoyé : \" Invalid recipients \" (25).\r\n\r\nbody"},
+      {"too long, no confirmation", false, false, false, true, "  Mail  ",
+       "Ce message est trop long pour un lien \"mailto:\" : il n'a pas été confié à votre "
+       "messagerie.\r\n\r\nbody", true},
+      {"too long, confirmed", true, false, false, true, "  ECHEC de l'envoi automatisé d'un mail  ",
+       "Le message suivant n'a pas pu être envoyé.\r\n\r\n"
+       "Ce message est trop long pour un lien \"mailto:\" : il n'a pas été confié à votre "
+       "messagerie.\r\n\r\nbody", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -142,6 +150,7 @@ TEST(ShowDueNotes, MailedNotesAreMarkedAndShownOnlyToConfirmOrWhenTheMailFailed)
     r.model.NoteList = {n};
     r.mailer.answer.ok = row.ok;
     if (!row.ok) r.mailer.answer = {false, "25", "Invalid recipients"};
+    r.mailer.answer.tooLongForLink = row.tooLong;
 
     EXPECT_EQ(r.Show(0), row.popup ? 1 : 0);
     EXPECT_EQ(r.mailer.calls, 1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/shell_state.h"
+#include "display/popup_layout.h"
 #include "e2e/driver.h"
 #include "notes/notes_file.h"
 
@@ -307,6 +308,47 @@ TEST(Display, ASecondOwnersPopupsGoOnTheCascadeAndAPlainStartBringsThemBack) {
   EXPECT_EQ(after.NoteList[1].state, pnb::StateShowAgain);
   EXPECT_EQ(after.NoteList[2].state, pnb::StateDone);
   EXPECT_EQ(after.KnownApps[1].lastShown, today);
+}
+
+// A title with its date wider than the popup: it stays on the paper, from
+// its left edge to an ellipsis, and the frame strips keep their colours.
+TEST(Display, ATitleWiderThanThePaperLeavesTheFrameWhole) {
+  Scenario s;
+  // Today's date and the rest of a thirty-character title, of the widest
+  // letter so that it overflows whatever the date.
+  const std::string title = "$DT" + std::string(27, 'W');
+  WriteFileBytes(s.NotesPath(), DataFile({{"Pinnacleboard", 0, TodayValue() - 1}},
+                                         {Note(title, pnb::NextStart, 0)}));
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  const std::vector<Popup> popups = WaitPopups(p, 1);
+  ASSERT_EQ(popups.size(), 1u);
+  const RECT r = popups[0].r;
+  SetWindowPos(popups[0].hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const COLORREF paper = RGB(244, 217, 170);
+  // Wait for the paint: the paper at the top of the footer band.
+  ASSERT_EQ(WaitScreenPixel(r.left + 300, r.top + 142, {paper}), paper);
+
+  const pnb::SkinPicture left = pnb::EdgeStrip(false), right = pnb::EdgeStrip(true);
+  auto colour = [](uint32_t rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); };
+  HDC screen = GetDC(nullptr);
+  int strayed = 0, inkLeft = 0, inkRight = 0;
+  // The title's rows: from y 26 over the height of a line of its font.
+  for (int y = 26; y < 40; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      strayed += GetPixel(screen, r.left + x, r.top + y) != colour(left.At(x, y));
+      strayed += GetPixel(screen, r.left + 414 + x, r.top + y) != colour(right.At(x, y));
+    }
+    // Ink near both ends of the paper: the title's start, and its
+    // ellipsis just inside the right strip.
+    for (int x = 20; x < 60; ++x) inkLeft += GetPixel(screen, r.left + x, r.top + y) != paper;
+    for (int x = 374; x < 414; ++x) inkRight += GetPixel(screen, r.left + x, r.top + y) != paper;
+  }
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(strayed, 0) << "pixels of the frame strips painted over";
+  EXPECT_GT(inkLeft, 0) << "the title starts at the paper's left edge";
+  EXPECT_GT(inkRight, 0) << "and runs to the paper's right edge";
+  Quit(p);
+  EXPECT_EQ(Scenario::WaitExit(p), 0);
 }
 
 TEST(Display, FortyNotesFillTheCascadeThenStackInTheCorner) {

@@ -14,6 +14,7 @@
 #include "e2e/driver.h"
 #include "editor/page_control_ids.h"
 #include "mail/mail_test_win.h"
+#include "mail/mail_url.h"
 #include "notes/notes_file.h"
 #include "schedule/date_macros.h"
 #include "schedule/locale_win.h"
@@ -61,13 +62,18 @@ std::vector<std::string> PopupTexts(HANDLE process) {
     if (pid != GetProcessId(process) || !IsWindowVisible(w)) continue;
     HWND memo = FindWindowExA(w, nullptr, "Edit", nullptr);
     // Another process's edit control: its text comes only through WM_GETTEXT.
-    char text[4096] = {};
+    // Not given up as hung: a long text keeps the program busy a while.
     DWORD_PTR length = 0;
-    if (!memo || !SendMessageTimeoutA(memo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                                      SMTO_ABORTIFHUNG, 5000, &length))
+    if (!memo || !SendMessageTimeoutA(memo, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 30000, &length)) {
       texts.push_back("(no text box)");
-    else
-      texts.push_back(text);
+      continue;
+    }
+    std::string text(length + 1, '\0');
+    if (!SendMessageTimeoutA(memo, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
+                             SMTO_NORMAL, 30000, &length))
+      text = "(no text box)";
+    text.resize(std::strlen(text.c_str()));
+    texts.push_back(text);
   }
   return texts;
 }
@@ -251,6 +257,59 @@ TEST(Mail, WithNoMailProgramTheNotePopsUpInsteadOfVanishing) {
   EXPECT_NE(texts[0].find("Pay the rent"), std::string::npos) << texts[0];
   Quit(p);
   EXPECT_EQ(Scenario::WaitExit(p), 0);
+}
+
+// A note whose mailto: link the shell could not carry (under Wine it dies
+// in the shell from about a thousand characters on): the program lives on,
+// the note pops up whole with a word why, and the close writes it down as
+// done, as after a failed send. A note whose link fits reaches the mail
+// program whole.
+TEST(Mail, ANoteTooLongForAMailtoLinkPopsUpWholeInstead) {
+  const pnb::LanguageTable lang;  // the built-in texts the program shows
+  auto accented = [](size_t length) {
+    const char letters[] = "\xE9\xE8\xE0\xE7\xF4\xC9 ";
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += letters[i % 7];
+    return text;
+  };
+  const std::string head = pnb::BuildMailtoUrl("a@b.c", "", "", "  Long  ", "");
+  const size_t room = pnb::kMaxMailtoUrlLength - head.size();
+  // Accented letters take six characters of the URL each, a blank three.
+  const std::string fits = std::string(room / 6, '\xE9') + std::string(room % 6, 'a');
+  const std::string texts[] = {fits, accented(1000), accented(5000), accented(32000)};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.size());
+    const bool handedOver = &text == &texts[0];
+    Scenario s;
+    MailtoHandler handler;
+    const std::string log = s.Dir() + "mailto.log";
+    ASSERT_TRUE(handler.RegisterRecorder(WindowsPath(PNB_MAILTO_RECORDER), log));
+    WriteFileBytes(s.NotesPath(), DataFile({MailedNote("Long", text, false)}));
+    HANDLE p = s.Start({"SHOWPUBLIC"});
+    if (handedOver) {
+      ASSERT_EQ(Scenario::WaitExit(p), 0);
+      ASSERT_TRUE(WaitForFile(log));
+      std::string url = ReadFileBytes(log);
+      url = url.substr(0, url.find_first_of("\r\n"));
+      EXPECT_EQ(url.size(), pnb::kMaxMailtoUrlLength);
+      EXPECT_EQ(QueryValue(url, "body"), text);
+      continue;
+    }
+    const std::vector<std::string> shown = WaitPopupTexts(p, 1);
+    ASSERT_EQ(shown.size(), 1u) << "alive, with the note on screen";
+    EXPECT_TRUE(shown[0] == lang.Text("msg_mlTooLong") + "\r\n\r\n" + text)
+        << shown[0].size() << " characters shown: " << shown[0].substr(0, 200);
+    PostMessageA(FindWindowExA(nullptr, nullptr, "TNotesWin", nullptr), WM_CLOSE, 0, 0);
+    ASSERT_EQ(Scenario::WaitExit(p), 0) << "the last close ends the run";
+    EXPECT_FALSE(FileExists(log)) << "nothing handed to a mail program";
+    pnb::FileHeader header;
+    pnb::NotesModel model;
+    ASSERT_GE(pnb::ParseNotesFile(ReadFileBytes(s.NotesPath()), {1, 0, 0}, header, model), 0);
+    EXPECT_EQ(header.lastAccess, TodayValue()) << "the file written at the close";
+    // Done, as a one-shot note mailed or not: the next start does not try
+    // the mail again.
+    EXPECT_TRUE(model.NoteList.empty() || model.NoteList[0].state == pnb::StateDone);
+  }
 }
 
 // The parameters page's test address field and MAPI test button.

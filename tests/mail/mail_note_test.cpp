@@ -105,6 +105,52 @@ TEST_F(MailNoteTest, ShellThatTookNoProgramIsAFailure) {
   EXPECT_TRUE(Mail().ok);
 }
 
+// The shell cannot carry a URL of any length: under Wine a long one kills
+// the program, elsewhere it reaches the mail program cut. Past the limit
+// nothing is handed over and the note comes back as too long.
+TEST_F(MailNoteTest, AUrlPastTheShellsLimitIsNotHandedOver) {
+  options_.rUsesSmtp = true;  // the prefixes count too
+  note_.text = "";
+  Mail();
+  const size_t room = kMaxMailtoUrlLength - shell_.urls.at(0).size();
+  // An accented letter takes six characters (%C3%A9), a line break six
+  // (%0D%0A), the euro sign nine (%E2%82%AC).
+  const std::string accented(room / 6, '\xE9');
+  struct Row {
+    const char* what;
+    std::string text;
+    bool handedOver;
+  } rows[] = {
+      {"plain, filling the URL", std::string(room, 'a'), true},
+      {"plain, one more", std::string(room + 1, 'a'), false},
+      {"accented, filling the URL", accented + std::string(room % 6, 'a'), true},
+      {"accented, one more", accented + std::string(room % 6 + 1, 'a'), false},
+      {"line breaks", std::string(room / 6, '\n') + std::string(room % 6, 'a'), true},
+      {"euro signs past it", std::string(room / 9 + 1, '\x80'), false},
+      {"1,000 accented", std::string(1000, '\xE9'), false},
+      {"32,000 accented", std::string(32000, '\xE0'), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    shell_.urls.clear();
+    note_.text = row.text;
+    const MailNoteResult r = Mail();
+    EXPECT_EQ(r.ok, row.handedOver);
+    EXPECT_EQ(r.tooLongForLink, !row.handedOver);
+    ASSERT_EQ(shell_.urls.size(), row.handedOver ? 1u : 0u);
+    if (!row.handedOver) continue;
+    EXPECT_LE(shell_.urls[0].size(), kMaxMailtoUrlLength);
+    std::string crlf = row.text;
+    for (size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2))
+      crlf.insert(at, "\r");
+    EXPECT_EQ(SplitMailto(shell_.urls[0]).body, crlf) << "the whole text";
+  }
+  // The mail program of the MAPI path takes a text of any length.
+  options_.rSendMails = true;
+  EXPECT_TRUE(Mail().ok);
+  EXPECT_EQ(mapi_.sent.at(0).Body, rows[7].text);
+}
+
 TEST(FormatText, PlacesInOrder) {
   EXPECT_EQ(FormatText("(%s = %s)", {"Invalid recipients", "25"}), "(Invalid recipients = 25)");
   EXPECT_EQ(FormatText("100%% %s %s", {"a"}), "100% a ");

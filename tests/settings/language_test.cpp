@@ -33,6 +33,8 @@ TEST(LanguageTable, BuiltInTextsAreTheFrenchBytes) {
       {"nfo_transBy", "--> \xE0 \xE9t\xE9 traduit en %s par : "},
       {"nfo_regSingle", " note enregistr\xE9" "e."},
       {"msg_mlConfKoRc", "La fonction d'envoi a renvoy\xE9 : \" %s \" (%s)."},
+      {"msg_mlTooLong", "Ce message est trop long pour un lien \"mailto:\" : il n'a pas "
+                        "\xE9t\xE9 confi\xE9 \xE0 votre messagerie."},
       {"cpn_parms", "Param\xE8tres"},
       {"itm_year", "ann\xE9" "e"},
       {"msg_MapiTestKo",
@@ -52,7 +54,7 @@ TEST(LanguageTable, BuiltInTextsAreTheFrenchBytes) {
 
 TEST(LanguageTable, HasEveryKeyOnceAndFindsItInAnyCase) {
   const std::vector<LanguageKey>& keys = LanguageKeys();
-  EXPECT_EQ(keys.size(), 153u);
+  EXPECT_EQ(keys.size(), 154u);
   std::set<std::string> lower;
   for (size_t i = 0; i < keys.size(); ++i) {
     std::string k = keys[i].key;
