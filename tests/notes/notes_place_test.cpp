@@ -56,7 +56,8 @@ TEST(NotesPlace, BesideTheExeWhenItsFolderCanBeWrittenElseInApplicationData) {
     SCOPED_TRACE(c.what);
     pnbtest::TempDir exe, appData;
     LockedFolderStore files;
-    const std::string ownDir = appData.Dir() + "Vexa/Pinnacleboard/";
+    const char sep = appData.Dir().back();
+    const std::string ownDir = appData.Dir() + "Vexa" + sep + "Pinnacleboard" + sep;
     if (c.fileBeside) WriteBytes(exe.File(kNotesFileName), "beside");
     if (c.fileInAppData) {
       std::filesystem::create_directories(ownDir);
