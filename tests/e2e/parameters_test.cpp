@@ -307,9 +307,13 @@ TEST(Parameters, AutostartIsTurnedOnAndOffFromThePage) {
 
   ASSERT_TRUE(app.Start());
   EXPECT_EQ(app.Text(kLabel32), on);
+  // An entry an earlier install made for every user goes too.
+  WriteRegistryString(kRunKey, "PnbNotes", "\"C:\\Old\\Pinnacleboard.exe\" SHOWPUBLIC", HKEY_LOCAL_MACHINE);
   app.Click(kBitBtn1);
   bool exists = true;
   ReadRegistryString(kRunKey, "PnbNotes", &exists);
+  EXPECT_FALSE(exists);
+  ReadRegistryString(kRunKey, "PnbNotes", &exists, HKEY_LOCAL_MACHINE);
   EXPECT_FALSE(exists);
   EXPECT_EQ(app.Text(kLabel17), off);
   EXPECT_EQ(app.Text(kLabel32), off);
@@ -409,15 +413,15 @@ struct BrowserRecorder {
     const std::string command = "\"" + exe + "\" \"%1\"";
     for (const char* scheme : {"http", "https"}) {
       const std::string key = std::string("Software\\Classes\\") + scheme + "\\shell\\open\\command";
-      saved.push_back(ReadRegistryString(key.c_str(), nullptr));
-      WriteRegistryString(key.c_str(), nullptr, command);
+      saved.push_back(ReadRegistryString(key.c_str(), nullptr, nullptr, HKEY_LOCAL_MACHINE));
+      WriteRegistryString(key.c_str(), nullptr, command, HKEY_LOCAL_MACHINE);
     }
   }
   ~BrowserRecorder() {
     const char* schemes[] = {"http", "https"};
     for (int i = 0; i < 2; ++i) {
       const std::string key = std::string("Software\\Classes\\") + schemes[i] + "\\shell\\open\\command";
-      WriteRegistryString(key.c_str(), nullptr, saved[i]);
+      WriteRegistryString(key.c_str(), nullptr, saved[i], HKEY_LOCAL_MACHINE);
     }
     DeleteFileA(log.c_str());
   }
