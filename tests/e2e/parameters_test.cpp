@@ -251,8 +251,10 @@ TEST(Parameters, ShortcutButtonsMakeLinksToTheProgramAndTheRemovalButtonsTakeThe
   Program app(s);
   ASSERT_TRUE(app.Start());
   const pnb::LanguageTable lang;  // the built-in texts the program shows
-  const std::string desktop = Folder(CSIDL_DESKTOPDIRECTORY);
-  const std::string start = Folder(CSIDL_PROGRAMS) + "Vexa\\Pinnacleboard\\";
+  // A user who may write the all-users folders (every user under Wine) gets
+  // the links there.
+  const std::string desktop = Folder(CSIDL_COMMON_DESKTOPDIRECTORY);
+  const std::string start = Folder(CSIDL_COMMON_PROGRAMS) + "Vexa\\Pinnacleboard\\";
   const std::string mainLink = lang.Text("sct_addNotes") + ".lnk";
   const std::string dailyLink = lang.Text("sct_dailyNotes") + ".lnk";
   struct Case {
@@ -282,7 +284,7 @@ TEST(Parameters, ShortcutButtonsMakeLinksToTheProgramAndTheRemovalButtonsTakeThe
   EXPECT_FALSE(FileExists(cases[1].file));
   app.Click(kBitBtn3);
   EXPECT_FALSE(FileExists(start));
-  EXPECT_TRUE(FileExists(Folder(CSIDL_PROGRAMS) + "Vexa")) << "the maker's folder stays";
+  EXPECT_TRUE(FileExists(Folder(CSIDL_COMMON_PROGRAMS) + "Vexa")) << "the maker's folder stays";
   EXPECT_EQ(app.Text(kLabel3), "Directory removed.");
   EXPECT_EQ(app.Close(), 0);
   CoUninitialize();
