@@ -1,14 +1,16 @@
 #include "app/close_save.h"
 
+#include "platform/text_codec.h"
+
 namespace pnb {
 
 namespace {
 
-// The key's text, the file on a line of its own, then the system's reason
-// when it gave one.
+// The key's text, the file on a line of its own (shown in code page 1252,
+// "?" for letters outside it), then the system's reason when it gave one.
 std::string Explain(const LanguageTable& lang, const char* key, const std::string& path,
                     uint32_t error, const SystemErrorTexts& errorText) {
-  std::string text = lang.Text(key) + "\r\n" + path;
+  std::string text = lang.Text(key) + "\r\n" + Utf8ToCp1252(path);
   if (error != 0) text += "\r\n" + errorText(error);
   return text;
 }
@@ -33,7 +35,7 @@ CloseSaveResult SaveNotesAtClose(NotesFile& file, FileStore& files, const std::s
 
     const std::string rescue = RescuePath(files, path);
     if (file.WriteNotesFile(rescue, model).ok) {
-      dialogs.ShowMessage(lang.Text("msg_NFileRescued") + "\r\n" + rescue);
+      dialogs.ShowMessage(lang.Text("msg_NFileRescued") + "\r\n" + Utf8ToCp1252(rescue));
       return {CloseSave::Rescued, rescue};
     }
     dialogs.ShowMessage(

@@ -6,6 +6,7 @@
 #include "app/controls_win.h"
 #include "app/dialogs_win.h"
 #include "app/instance_win.h"
+#include "notes/notes_place.h"
 #include "resource_ids.h"
 #include "schedule/due.h"
 
@@ -131,7 +132,8 @@ void TForm1::FormCreate() {
     notesFile_.NotesFileFrozen = true;
     dialogs_.ShowMessage(lang_.Text("msg_NFileUnkErr"));
   } else {
-    notesPath_ = program_.ExeDir() + kNotesFileName;
+    notesPath_ = ChooseNotesPlace(files_, program_.ExeDir(), UserAppDataDir()).path;
+    notesFile_.SetDataPath(notesPath_);
     if (files_.Exists(notesPath_)) {
       // The reader freezes a refused file and empties the lists before any
       // message is shown; a close meanwhile waits for the start-up.

@@ -30,8 +30,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   int code = 1;
   try {
     pnb::WinDialogs dialogs;
-    pnb::RegistrySettingsStore registry;
-    pnb::RegistrySettingsStore runKey(pnb::kRunKey);
+    // Settings and the autostart entry are the user's own; what an earlier
+    // install or an administrator left for the whole machine still counts.
+    pnb::RegistrySettingsStore userSettings(HKEY_CURRENT_USER, pnb::kSettingsKey, {"rPath"});
+    pnb::RegistrySettingsStore machineSettings(HKEY_LOCAL_MACHINE, pnb::kSettingsKey, {"rPath"});
+    pnb::LayeredSettingsStore registry(userSettings, machineSettings);
+    pnb::RegistrySettingsStore userRun(HKEY_CURRENT_USER, pnb::kRunKey, {pnb::kRunValueName});
+    pnb::RegistrySettingsStore machineRun(HKEY_LOCAL_MACHINE, pnb::kRunKey, {pnb::kRunValueName});
+    pnb::LayeredSettingsStore runKey(userRun, machineRun);
     pnb::WinProgramInfo program;
     pnb::TForm1 form(dialogs, registry, runKey, program, args);
     // A handler that failed is refused its effect; the user hears of it.

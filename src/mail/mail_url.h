@@ -9,9 +9,7 @@
 
 namespace pnb {
 
-// Code page 1252 text as UTF-8. The five bytes the code page leaves
-// undefined map to the control characters of the same number, as Windows
-// converts them.
+// Code page 1252 text as UTF-8 (defined with the platform's text codec).
 std::string Cp1252ToUtf8(const std::string& text);
 
 // A subject or body: UTF-8, every byte outside the unreserved set

@@ -300,7 +300,9 @@ std::string SerializeNotesFile(const FileHeader& header, const NotesModel& model
 NotesFile::NotesFile(FileStore& files, const Clock& clock, const ProgramInfo& program)
     : files_(files), clock_(clock), program_(program) {}
 
-std::string NotesFile::DefaultPath() const { return program_.ExeDir() + kNotesFileName; }
+std::string NotesFile::DefaultPath() const {
+  return dataPath_.empty() ? program_.ExeDir() + kNotesFileName : dataPath_;
+}
 
 std::string NotesFile::UnreadableCopyPath(const std::string& path) {
   const std::string base = path + ".unreadable";

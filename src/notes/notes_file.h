@@ -65,14 +65,17 @@ public:
   // a read failure of this run the first successful write keeps the old
   // file beside the new one under UnreadableCopyPath.
   NotesFileResult WriteNotesFile(const std::string& path, const NotesModel& model);
-  // Rewrites only the last-access date of the file beside the executable,
-  // when this run read that file successfully and it is not frozen.
+  // Rewrites only the last-access date of the program's data file (see
+  // DefaultPath), when this run read that file successfully and it is not
+  // frozen.
   void StampLastAccess();
   bool RefreshHeader();
   bool CheckSignature() const;
 
-  // The path of the data file beside the executable.
+  // The path of the program's data file: the one chosen at start, else the
+  // one beside the executable.
   std::string DefaultPath() const;
+  void SetDataPath(std::string path) { dataPath_ = std::move(path); }
   // A name for keeping an unreadable file that no earlier copy uses.
   std::string UnreadableCopyPath(const std::string& path);
 
@@ -86,6 +89,7 @@ private:
   const ProgramInfo& program_;
   bool keepUnreadable_ = false;
   std::string readPath_;  // the file this run read successfully
+  std::string dataPath_;  // the data file's place chosen at start
 };
 
 }  // namespace pnb

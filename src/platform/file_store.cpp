@@ -7,6 +7,8 @@
 
 namespace pnb {
 
+const char* const kProbeFileName = "PnbNotes.probe";
+
 std::string TempPathFor(const std::string& path) { return path + ".new"; }
 
 bool StdFileStore::Exists(const std::string& path) {
@@ -72,6 +74,21 @@ FileError StdFileStore::WriteAt(const std::string& path, uint64_t offset,
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   f.flush();
   return f ? FileError::None : FileError::WriteFailed;
+}
+
+bool StdFileStore::CanWriteIn(const std::string& dir) {
+  const std::string probe = dir + kProbeFileName;
+  {
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+  }
+  return std::remove(probe.c_str()) == 0;
+}
+
+bool StdFileStore::MakeDirectories(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return std::filesystem::is_directory(dir, ec);
 }
 
 }  // namespace pnb

@@ -34,7 +34,16 @@ public:
                             const std::string& bytes) = 0;
   // The system's error code behind the last failed Replace, 0 when unknown.
   virtual uint32_t LastSystemError() const { return 0; }
+  // True when a new file can be made in the existing directory dir (ending
+  // with a separator): tried by making and removing a probe file.
+  virtual bool CanWriteIn(const std::string& dir) = 0;
+  // Makes dir (ending with a separator) and any missing parent; true when
+  // it exists afterwards.
+  virtual bool MakeDirectories(const std::string& dir) = 0;
 };
+
+// The probe file CanWriteIn makes and removes at once.
+extern const char* const kProbeFileName;
 
 // The name of the file written beside path before it is swapped in.
 std::string TempPathFor(const std::string& path);
@@ -48,6 +57,8 @@ public:
                     const std::string& keepOldAs) override;
   FileError WriteAt(const std::string& path, uint64_t offset,
                     const std::string& bytes) override;
+  bool CanWriteIn(const std::string& dir) override;
+  bool MakeDirectories(const std::string& dir) override;
 };
 
 }  // namespace pnb

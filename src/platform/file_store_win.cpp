@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <shlobj.h>
 
 #include "platform/platform_win.h"
 
@@ -27,7 +28,7 @@ bool Retry(DWORD pauseMs, Attempt attempt) {
 HANDLE OpenExclusive(const std::string& path, DWORD access, DWORD disposition, DWORD pauseMs) {
   HANDLE h = INVALID_HANDLE_VALUE;
   Retry(pauseMs, [&] {
-    h = CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    h = CreateFileW(WidePath(path).c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return h != INVALID_HANDLE_VALUE;
   });
   return h;
@@ -62,7 +63,7 @@ WinFileSteps::~WinFileSteps() { Close(); }
 
 uint32_t WinFileSteps::CreateNew(const std::string& path) {
   Close();
-  file_ = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+  file_ = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                       nullptr);
   return Result(file_ != INVALID_HANDLE_VALUE);
 }
@@ -79,15 +80,15 @@ uint32_t WinFileSteps::Close() {
 }
 
 uint32_t WinFileSteps::Copy(const std::string& from, const std::string& to) {
-  return Result(CopyFileA(from.c_str(), to.c_str(), TRUE));
+  return Result(CopyFileW(WidePath(from).c_str(), WidePath(to).c_str(), TRUE));
 }
 
 uint32_t WinFileSteps::Move(const std::string& from, const std::string& to) {
   return Result(
-      MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+      MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
-uint32_t WinFileSteps::Delete(const std::string& path) { return Result(DeleteFileA(path.c_str())); }
+uint32_t WinFileSteps::Delete(const std::string& path) { return Result(DeleteFileW(WidePath(path).c_str())); }
 
 FileSteps::ErrorKind WinFileSteps::Kind(uint32_t error) const {
   if (IsTransient(error)) return ErrorKind::Transient;
@@ -98,7 +99,7 @@ FileSteps::ErrorKind WinFileSteps::Kind(uint32_t error) const {
 void WinFileSteps::Pause() { Sleep(pauseMs_); }
 
 bool WinFileStore::Exists(const std::string& path) {
-  const DWORD attr = GetFileAttributesA(path.c_str());
+  const DWORD attr = GetFileAttributesW(WidePath(path).c_str());
   return attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -150,6 +151,44 @@ FileError WinFileStore::WriteAt(const std::string& path, uint64_t offset,
   const bool ok = SetFilePointerEx(h, pos, nullptr, FILE_BEGIN) && WriteAll(h, bytes.data(), bytes.size());
   CloseHandle(h);
   return ok ? FileError::None : FileError::WriteFailed;
+}
+
+bool WinFileStore::CanWriteIn(const std::string& dir) {
+  const std::wstring probe = WidePath(dir + kProbeFileName);
+  // Deleted when closed, so that nothing stays behind even if the program
+  // is stopped here.
+  const HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    // A probe left by a program stopped at the wrong moment still shows
+    // that the folder can be written once it goes.
+    if (GetLastError() != ERROR_FILE_EXISTS || !DeleteFileW(probe.c_str())) return false;
+    return CanWriteIn(dir);
+  }
+  CloseHandle(h);
+  return true;
+}
+
+bool WinFileStore::MakeDirectories(const std::string& dir) {
+  // Each missing level in turn, from the root down.
+  for (size_t i = dir.find_first_of("\\/", 3); i != std::string::npos;
+       i = dir.find_first_of("\\/", i + 1)) {
+    const std::wstring level = WidePath(dir.substr(0, i));
+    if (!CreateDirectoryW(level.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+      break;
+  }
+  const DWORD attr = GetFileAttributesW(WidePath(dir).c_str());
+  return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string UserAppDataDir() {
+  wchar_t path[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, path)) ||
+      path[0] == L'\0')
+    return std::string();
+  std::string dir = Utf8Path(path, wcslen(path));
+  if (dir.back() != '\\') dir += '\\';
+  return dir;
 }
 
 }  // namespace pnb

@@ -12,12 +12,22 @@
 
 namespace pnb {
 
-// The full path of a module (nullptr: the executable), read whole however
-// long; empty when the system cannot give it.
+// Paths are UTF-8 inside the program and UTF-16 at the system's wide
+// functions, so any folder name works.
+std::wstring WidePath(const std::string& utf8);
+std::string Utf8Path(const wchar_t* wide, size_t length);
+std::string Utf8Path(const std::wstring& wide);
+
+// The full path of a module (nullptr: the executable) in UTF-8, read whole
+// however long; empty when the system cannot give it.
 std::string ModulePath(HMODULE module);
-// The path that get (which behaves as GetModuleFileNameA: fills the buffer,
-// cutting what does not fit) gives, whole; empty on failure.
-std::string ReadWholePath(const std::function<DWORD(char*, DWORD)>& get);
+// The path that get (which behaves as GetModuleFileNameW: fills the buffer,
+// cutting what does not fit) gives, whole, in UTF-8; empty on failure.
+std::string ReadWholePath(const std::function<DWORD(wchar_t*, DWORD)>& get);
+
+// The user's roaming application-data folder in UTF-8, ending with a
+// backslash; empty when the user has none.
+std::string UserAppDataDir();
 
 // The local date and time.
 class WinClock : public Clock {
@@ -38,8 +48,8 @@ private:
   mutable ProgramVersion version_;
 };
 
-// The steps of a file replacement on Win32 files: CreateFileA without
-// sharing, WriteFile, FlushFileBuffers, CopyFileA, MoveFileExA.
+// The steps of a file replacement on Win32 files: CreateFileW without
+// sharing, WriteFile, FlushFileBuffers, CopyFileW, MoveFileExW.
 class WinFileSteps : public FileSteps {
 public:
   explicit WinFileSteps(DWORD pauseMs) : pauseMs_(pauseMs) {}
@@ -72,6 +82,8 @@ public:
   FileError WriteAt(const std::string& path, uint64_t offset,
                     const std::string& bytes) override;
   uint32_t LastSystemError() const override { return lastError_; }
+  bool CanWriteIn(const std::string& dir) override;
+  bool MakeDirectories(const std::string& dir) override;
 
 private:
   unsigned long retryPauseMs_;

@@ -29,10 +29,12 @@ AutoStartResult EnableAutoStart(SettingsStore& settings, SettingsStore& runKey,
   return result;
 }
 
-void DisableAutoStart(SettingsStore& runKey, tRegOption& options, bool& settingsDirty) {
-  runKey.DeleteValue(kRunValueName);
+uint32_t DisableAutoStart(SettingsStore& runKey, tRegOption& options, bool& settingsDirty) {
+  const uint32_t error = runKey.DeleteValue(kRunValueName);
   options.rAutoRunREG = false;
   settingsDirty = true;
+  // A value that was not there is what the user asked for.
+  return error == kErrorFileNotFound ? 0 : error;
 }
 
 bool IsAutoStartRegistered(SettingsStore& runKey) {

@@ -1,5 +1,8 @@
 #include "settings/language.h"
 
+#include "platform/open_file.h"
+#include "platform/text_codec.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -198,7 +201,7 @@ void ApplyLanguageTexts(LanguageTable& table, LanguageFileTexts&& file) {
 }
 
 std::string LanguageFilePath(const std::string& exeDir, const std::string& name) {
-  return exeDir + name + ".lng";
+  return exeDir + Cp1252ToUtf8(name) + ".lng";
 }
 
 namespace {
@@ -208,7 +211,7 @@ int LoadLanguageFileOrThrow(LanguageTable& table, const std::string& path) {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   errno = 0;
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, Closer> file(OpenForReading(path));
   if (!file) {
     // A file that is not there (or cannot be, by its name) reads as empty.
     if (errno == ENOENT || errno == ENOTDIR || errno == EINVAL) return -2;

@@ -82,7 +82,8 @@ void ApplyLanguageTexts(LanguageTable& table, const LanguageFileTexts& file);
 // The same, moving the texts out of file.
 void ApplyLanguageTexts(LanguageTable& table, LanguageFileTexts&& file);
 
-// exeDir (with its trailing separator) + name + ".lng".
+// exeDir (UTF-8, with its trailing separator) + name (a code page 1252
+// text) + ".lng", in UTF-8.
 std::string LanguageFilePath(const std::string& exeDir, const std::string& name);
 
 // Loads the language file at path into table: 0 loaded; -1 the file exists
@@ -103,7 +104,8 @@ struct FolderEntry {
 class FolderListing {
 public:
   virtual ~FolderListing() = default;
-  // The entries matching pattern (a directory + a wildcard name).
+  // The entries matching pattern (a UTF-8 directory + a wildcard name), their
+  // names in code page 1252; a name with letters outside it is left out.
   virtual std::vector<FolderEntry> List(const std::string& pattern) const = 0;
   // Negative, zero or positive as a sorts before, with or after b, without
   // regard to case, in the user's locale.

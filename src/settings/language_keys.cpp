@@ -114,6 +114,7 @@ const std::vector<LanguageKey>& LanguageKeys() {
     {"err_NFileWrite", "Les notes n'ont pas pu être enregistrées dans le fichier :"},
     {"msg_NFileRescued", "Les notes de cette session ont été enregistrées dans le fichier de secours :"},
     {"err_NFileRescue", "Les notes n'ont pas pu être enregistrées, pas même dans le fichier de secours :"},
+    {"msg_AutoStartKept", "Le démarrage automatique défini pour tous les utilisateurs n'a pas pu être supprimé : seul un administrateur peut le faire."},
     {"msg_dupFailed", "Echec de la duplication (raison inconnue)."},
     {"msg_chgNotAllowed", "(Les mises à jour ne sont pas possibles quand des notes sont ouvertes.)"},
     {"msg_UpdateFailed", "Modification impossible (raison indéterminée)."},

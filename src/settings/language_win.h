@@ -1,5 +1,5 @@
 #pragma once
-// Language files on disk: FindFirstFileA listing and the user's locale order.
+// Language files on disk: FindFirstFileW listing and the user's locale order.
 #include "settings/language.h"
 
 namespace pnb {

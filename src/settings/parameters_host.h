@@ -17,7 +17,8 @@ class ParametersHost {
 public:
   virtual ~ParametersHost() = default;
   virtual SettingsStore& SettingsKey() = 0;
-  // The key of the autostart entry (HKLM "...\CurrentVersion\Run").
+  // The key of the autostart entry ("...\CurrentVersion\Run", the
+  // user's over the machine's).
   virtual SettingsStore& RunKey() = 0;
   virtual const ProgramInfo& Program() const = 0;
   virtual const Clock& Time() const = 0;

@@ -627,7 +627,7 @@ void TParametersPage::BitBtn3Click() {
                                             host_.Program().ExePath(), services_.Lang());
     if (FAILED(r.objectError)) host_.ReportShortcutFailure(r.objectError);
   }
-  switch (RemoveStartMenuFolder(GetSpecialFolderPath(hwnd(), kProgramsFolder))) {
+  switch (RemoveStartMenuFolders(hwnd())) {
     case FolderRemoval::Removed: SetWindowTextA(Label3, "Directory removed."); break;
     case FolderRemoval::Failed: SetWindowTextA(Label3, "Failed to remove directory."); break;
     case FolderRemoval::Absent: break;
@@ -646,8 +646,9 @@ void TParametersPage::Button9Click() {
 
 void TParametersPage::BitBtn1Click() {
   bool dirty = false;
-  DisableAutoStart(host_.RunKey(), services_.Options(), dirty);
+  const uint32_t kept = DisableAutoStart(host_.RunKey(), services_.Options(), dirty);
   if (dirty) services_.MarkSettingsDirty();
+  if (kept != 0) services_.UserDialogs().ShowMessage(services_.Lang().Text("msg_AutoStartKept"));
   RefreshAutoStartLines();
 }
 

@@ -1,7 +1,12 @@
 #pragma once
-// A key under HKEY_LOCAL_MACHINE, every value a REG_SZ: by default the
-// settings key "Software\Vexa\PnbNotes"; the autostart entry uses the Run key.
+// A registry key, every value a REG_SZ: by default the settings key
+// "Software\Vexa\PnbNotes" of the current user; the autostart entry uses the
+// Run key. Values go through the wide functions: texts are code page 1252
+// inside the program, and the values named as paths are UTF-8.
 #include <windows.h>
+
+#include <set>
+#include <string>
 
 #include "settings/settings.h"
 
@@ -9,7 +14,9 @@ namespace pnb {
 
 class RegistrySettingsStore : public SettingsStore {
 public:
-  explicit RegistrySettingsStore(const char* keyPath = kSettingsKey) : keyPath_(keyPath) {}
+  explicit RegistrySettingsStore(HKEY root = HKEY_CURRENT_USER, const char* keyPath = kSettingsKey,
+                                 std::set<std::string> pathValues = {})
+      : root_(root), keyPath_(keyPath), pathValues_(std::move(pathValues)) {}
   // Full access asks for KEY_ALL_ACCESS, read access for KEY_READ.
   bool KeyExists(KeyAccess access) override;
   // Reads REG_SZ and REG_EXPAND_SZ values (unexpanded), up to their first NUL.
@@ -18,8 +25,12 @@ public:
   uint32_t DeleteValue(const std::string& name) override;
 
 private:
+  HKEY root_;
   const char* keyPath_;
+  std::set<std::string> pathValues_;  // values held in UTF-8 inside the program
   bool ReadValueOrThrow(KeyAccess access, const std::string& name, std::string& value);
+  std::wstring ToWide(const std::string& name, const std::string& value) const;
+  std::string FromWide(const std::string& name, const std::wstring& value) const;
 };
 
 }  // namespace pnb

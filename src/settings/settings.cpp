@@ -111,4 +111,26 @@ bool IsInstalled(SettingsStore& store) {
   return store.ReadValue(KeyAccess::Full, "rPath", path) && !path.empty();
 }
 
+bool LayeredSettingsStore::KeyExists(KeyAccess access) {
+  return user_.KeyExists(access) || machine_.KeyExists(KeyAccess::Read);
+}
+
+bool LayeredSettingsStore::ReadValue(KeyAccess access, const std::string& name,
+                                     std::string& value) {
+  // The machine's key is only ever read: asking it for more would fail for
+  // every user who is not an administrator.
+  return user_.ReadValue(access, name, value) || machine_.ReadValue(KeyAccess::Read, name, value);
+}
+
+uint32_t LayeredSettingsStore::WriteValue(const std::string& name, const std::string& value) {
+  return user_.WriteValue(name, value);
+}
+
+uint32_t LayeredSettingsStore::DeleteValue(const std::string& name) {
+  user_.DeleteValue(name);
+  std::string left;
+  if (!machine_.ReadValue(KeyAccess::Read, name, left)) return 0;
+  return machine_.DeleteValue(name);
+}
+
 }  // namespace pnb

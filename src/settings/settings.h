@@ -1,6 +1,7 @@
 #pragma once
-// The settings record and the install record, kept as string values in one
-// registry key (HKEY_LOCAL_MACHINE "Software\Vexa\PnbNotes"). The logic here
+// The settings record and the install record, kept as string values in the
+// registry key "Software\Vexa\PnbNotes": written to the user's own branch,
+// read from there or else from the machine-wide one. The logic here
 // is portable; it reaches the registry through SettingsStore, which the
 // Windows build implements in registry_store_win.h and tests replace with
 // a fake.
@@ -53,7 +54,27 @@ public:
   virtual uint32_t DeleteValue(const std::string& name) = 0;
 };
 
-// The registry key below HKEY_LOCAL_MACHINE.
+// A key the user may write, read over one the user may only read: each value
+// comes from the user's key when it holds it, else from the machine's (an
+// earlier install's or an administrator's defaults). Writes go to the
+// user's key; a delete removes the value from both where it can.
+class LayeredSettingsStore : public SettingsStore {
+public:
+  LayeredSettingsStore(SettingsStore& user, SettingsStore& machine)
+      : user_(user), machine_(machine) {}
+  bool KeyExists(KeyAccess access) override;
+  bool ReadValue(KeyAccess access, const std::string& name, std::string& value) override;
+  uint32_t WriteValue(const std::string& name, const std::string& value) override;
+  // 0 when the value is in neither key afterwards; else the error that kept
+  // it (in the machine's key, for a user without the rights).
+  uint32_t DeleteValue(const std::string& name) override;
+
+private:
+  SettingsStore& user_;
+  SettingsStore& machine_;
+};
+
+// The settings key, below HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE.
 extern const char* const kSettingsKey;
 
 // Reads the settings (not rPath, rNver) into options; a missing or unreadable

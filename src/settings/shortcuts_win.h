@@ -1,7 +1,8 @@
 #pragma once
 // Shell links to the program on the desktop and in the Start menu, through
-// the shell link object (IShellLinkA, IPersistFile). COM must be initialised
-// on the calling thread.
+// the shell link object (IShellLinkW, IPersistFile). Paths are UTF-8, names
+// and descriptions code page 1252 texts. COM must be initialised on the
+// calling thread.
 #include <windows.h>
 
 #include <string>
@@ -33,7 +34,9 @@ ShortcutResult UpdateShortcutIn(ShortcutMode mode, const std::string& folderPath
                                 const std::string& commandWord, const std::string& exePath,
                                 const LanguageTable& lang);
 
-// The same in the special folder (0 desktop, 2 Start-menu programs).
+// The same in the special folder (0 desktop, 2 Start-menu programs): a new
+// link goes to the all-users folder when it can be written there, else to
+// the user's own; a delete looks in both.
 ShortcutResult UpdateShortcut(HWND owner, ShortcutMode mode, int folder,
                               const std::string& commandWord, const std::string& exePath,
                               const LanguageTable& lang);
@@ -41,5 +44,8 @@ ShortcutResult UpdateShortcut(HWND owner, ShortcutMode mode, int folder,
 // The result of removing the Start menu's "Vexa\Pinnacleboard\" directory.
 enum class FolderRemoval { Absent, Removed, Failed };
 FolderRemoval RemoveStartMenuFolder(const std::string& programsFolder);
+// The same in the user's and the all-users Start menu: Failed when either
+// failed, Removed when either was removed.
+FolderRemoval RemoveStartMenuFolders(HWND owner);
 
 }  // namespace pnb

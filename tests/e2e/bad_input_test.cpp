@@ -25,7 +25,7 @@ TEST(BadInput, OddSettingsAndLanguageFilesLeaveTheProgramRunning) {
     Scenario s;
     WriteRegistryString(kSettingsKey, "rLang", c.language);
     const DWORD one = 1;
-    RegSetKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKey, "rKeepRun", REG_DWORD, &one, sizeof one);
+    RegSetKeyValueA(HKEY_CURRENT_USER, kSettingsKey, "rKeepRun", REG_DWORD, &one, sizeof one);
     const std::string langPath = s.Dir() + c.language + ".lng";
     if (c.folder) {
       ASSERT_TRUE(CreateDirectoryA(langPath.c_str(), nullptr));

@@ -38,25 +38,27 @@ BOOL CALLBACK FindProc(HWND hwnd, LPARAM param) {
 
 }  // namespace
 
-std::string ReadRegistryString(const char* key, const char* value, bool* exists) {
+std::string ReadRegistryString(const char* key, const char* value, bool* exists, HKEY root) {
   char data[1024] = {};
   DWORD size = sizeof data - 1;
-  const LONG status = RegGetValueA(HKEY_LOCAL_MACHINE, key, value, RRF_RT_REG_SZ, nullptr, data, &size);
+  const LONG status = RegGetValueA(root, key, value, RRF_RT_REG_SZ, nullptr, data, &size);
   if (exists) *exists = status == ERROR_SUCCESS;
   return status == ERROR_SUCCESS ? std::string(data) : std::string();
 }
 
-void WriteRegistryString(const char* key, const char* value, const std::string& data) {
-  RegSetKeyValueA(HKEY_LOCAL_MACHINE, key, value, REG_SZ, data.c_str(),
+void WriteRegistryString(const char* key, const char* value, const std::string& data, HKEY root) {
+  RegSetKeyValueA(root, key, value, REG_SZ, data.c_str(),
                   static_cast<DWORD>(data.size() + 1));
 }
 
 void ForgetInstallation() {
-  RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
-  HKEY run;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_ALL_ACCESS, &run) == ERROR_SUCCESS) {
-    RegDeleteValueA(run, "PnbNotes");
-    RegCloseKey(run);
+  for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+    RegDeleteTreeA(root, kSettingsKey);
+    HKEY run;
+    if (RegOpenKeyExA(root, kRunKey, 0, KEY_ALL_ACCESS, &run) == ERROR_SUCCESS) {
+      RegDeleteValueA(run, "PnbNotes");
+      RegCloseKey(run);
+    }
   }
 }
 

@@ -9,13 +9,16 @@
 
 namespace pnbtest {
 
-// The registry key of the program's settings, under HKEY_LOCAL_MACHINE.
+// The registry key of the program's settings, the user's own over the
+// machine's.
 extern const char* const kSettingsKey;
 
-std::string ReadRegistryString(const char* key, const char* value, bool* exists = nullptr);
-void WriteRegistryString(const char* key, const char* value, const std::string& data);
-// Removes the settings key and the Run value, as on a machine where the
-// program never ran.
+std::string ReadRegistryString(const char* key, const char* value, bool* exists = nullptr,
+                               HKEY root = HKEY_CURRENT_USER);
+void WriteRegistryString(const char* key, const char* value, const std::string& data,
+                         HKEY root = HKEY_CURRENT_USER);
+// Removes the settings keys and the Run values of user and machine, as on a
+// machine where the program never ran.
 void ForgetInstallation();
 
 class Scenario {

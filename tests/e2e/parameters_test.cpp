@@ -320,8 +320,10 @@ TEST(Parameters, ShortcutButtonsMakeLinksToTheProgramAndTheRemovalButtonsTakeThe
   Program app(s);
   ASSERT_TRUE(app.Start());
   const pnb::LanguageTable lang;  // the built-in texts the program shows
-  const std::string desktop = Folder(CSIDL_DESKTOPDIRECTORY);
-  const std::string start = Folder(CSIDL_PROGRAMS) + "Vexa\\Pinnacleboard\\";
+  // A user who may write the all-users folders (every user under Wine) gets
+  // the links there.
+  const std::string desktop = Folder(CSIDL_COMMON_DESKTOPDIRECTORY);
+  const std::string start = Folder(CSIDL_COMMON_PROGRAMS) + "Vexa\\Pinnacleboard\\";
   const std::string mainLink = lang.Text("sct_addNotes") + ".lnk";
   const std::string dailyLink = lang.Text("sct_dailyNotes") + ".lnk";
   struct Case {
@@ -351,7 +353,7 @@ TEST(Parameters, ShortcutButtonsMakeLinksToTheProgramAndTheRemovalButtonsTakeThe
   EXPECT_FALSE(FileExists(cases[1].file));
   app.Click(kBitBtn3);
   EXPECT_FALSE(FileExists(start));
-  EXPECT_TRUE(FileExists(Folder(CSIDL_PROGRAMS) + "Vexa")) << "the maker's folder stays";
+  EXPECT_TRUE(FileExists(Folder(CSIDL_COMMON_PROGRAMS) + "Vexa")) << "the maker's folder stays";
   EXPECT_EQ(app.Text(kLabel3), "Directory removed.");
   EXPECT_EQ(app.Close(), 0);
   CoUninitialize();
@@ -400,9 +402,13 @@ TEST(Parameters, AutostartIsTurnedOnAndOffFromThePage) {
 
   ASSERT_TRUE(app.Start());
   EXPECT_EQ(app.Text(kLabel32), on);
+  // An entry an earlier install made for every user goes too.
+  WriteRegistryString(kRunKey, "PnbNotes", "\"C:\\Old\\Pinnacleboard.exe\" SHOWPUBLIC", HKEY_LOCAL_MACHINE);
   app.Click(kBitBtn1);
   bool exists = true;
   ReadRegistryString(kRunKey, "PnbNotes", &exists);
+  EXPECT_FALSE(exists);
+  ReadRegistryString(kRunKey, "PnbNotes", &exists, HKEY_LOCAL_MACHINE);
   EXPECT_FALSE(exists);
   EXPECT_EQ(app.Text(kLabel17), off);
   EXPECT_EQ(app.Text(kLabel32), off);
@@ -529,15 +535,15 @@ struct BrowserRecorder {
     const std::string command = "\"" + exe + "\" \"%1\"";
     for (const char* scheme : {"http", "https"}) {
       const std::string key = std::string("Software\\Classes\\") + scheme + "\\shell\\open\\command";
-      saved.push_back(ReadRegistryString(key.c_str(), nullptr));
-      WriteRegistryString(key.c_str(), nullptr, command);
+      saved.push_back(ReadRegistryString(key.c_str(), nullptr, nullptr, HKEY_LOCAL_MACHINE));
+      WriteRegistryString(key.c_str(), nullptr, command, HKEY_LOCAL_MACHINE);
     }
   }
   ~BrowserRecorder() {
     const char* schemes[] = {"http", "https"};
     for (int i = 0; i < 2; ++i) {
       const std::string key = std::string("Software\\Classes\\") + schemes[i] + "\\shell\\open\\command";
-      WriteRegistryString(key.c_str(), nullptr, saved[i]);
+      WriteRegistryString(key.c_str(), nullptr, saved[i], HKEY_LOCAL_MACHINE);
     }
     DeleteFileA(log.c_str());
   }

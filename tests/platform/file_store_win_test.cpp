@@ -178,10 +178,11 @@ TEST(WinFileStore, ADirectoryInPlaceOfTheDataFileGivesClearCodes) {
 TEST(ModulePath, IsReadWholeOrNotAtAll) {
   // The system call fills the buffer with what fits and answers its size
   // when the path is longer.
-  const auto system = [](const std::string& path) {
-    return [path](char* buffer, DWORD size) -> DWORD {
+  const auto system = [](const std::string& utf8) {
+    const std::wstring path = WidePath(utf8);
+    return [path](wchar_t* buffer, DWORD size) -> DWORD {
       const size_t n = std::min<size_t>(path.size(), size - 1);
-      memcpy(buffer, path.data(), n);
+      std::copy(path.begin(), path.begin() + n, buffer);
       buffer[n] = '\0';
       return path.size() >= size ? size : static_cast<DWORD>(path.size());
     };
@@ -192,7 +193,9 @@ TEST(ModulePath, IsReadWholeOrNotAtAll) {
   EXPECT_EQ(ReadWholePath(system("C:\\P\\x.exe")), "C:\\P\\x.exe");
   EXPECT_EQ(ReadWholePath(system(std::string(MAX_PATH - 1, 'p'))), std::string(MAX_PATH - 1, 'p'));
   EXPECT_EQ(ReadWholePath(system(std::string(70000, 'p'))), "") << "no Windows path is that long";
-  EXPECT_EQ(ReadWholePath([](char*, DWORD) -> DWORD { return 0; }), "");
+  EXPECT_EQ(ReadWholePath([](wchar_t*, DWORD) -> DWORD { return 0; }), "");
+  const std::string cyrillic = u8"C:\\Заметки メモ\\x.exe";
+  EXPECT_EQ(ReadWholePath(system(cyrillic)), cyrillic) << "a folder name outside code page 1252";
 
   FixedProgramInfo program({1, 0, 0}, "");
   program.SetExePath(deep);

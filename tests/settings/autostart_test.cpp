@@ -66,7 +66,7 @@ TEST_F(AutoStartTest, DisableClearsTheFlagEvenWithNothingToDelete) {
     if (registered) run.Set("PnbNotes", "x");
     options.rAutoRunREG = true;
     dirty = false;
-    DisableAutoStart(run, options, dirty);
+    EXPECT_EQ(DisableAutoStart(run, options, dirty), 0u) << "nothing left is what was asked";
     EXPECT_FALSE(options.rAutoRunREG);
     EXPECT_TRUE(dirty);
     EXPECT_FALSE(IsAutoStartRegistered(run));
@@ -84,4 +84,29 @@ TEST_F(AutoStartTest, RegisteredMeansAnyNonEmptyValueReadableWithFullAccess) {
 }
 
 }  // namespace
+// The user's Run key over the machine's: an entry an earlier install left
+// for all users counts, and turning autostart off removes it where the user
+// may, and says when it could not.
+TEST_F(AutoStartTest, OffRemovesTheEntryFromBothKeysAndSaysWhenTheMachinesStays) {
+  for (bool admin : {true, false}) {
+    SCOPED_TRACE(admin);
+    FakeSettingsStore user, machine;
+    LayeredSettingsStore both(user, machine);
+    machine.Set("PnbNotes", "\"C:\\Old\\Pinnacleboard.exe\" SHOWPUBLIC");
+    machine.fullAccessAllowed = admin;
+    EXPECT_TRUE(IsAutoStartRegistered(both)) << "the machine's entry starts the program too";
+
+    ASSERT_TRUE(EnableAutoStart(settings, both, program, true, options, dirty).run.ok());
+    std::string data;
+    EXPECT_TRUE(user.Get("PnbNotes", data)) << "written to the user's own key";
+    EXPECT_EQ(data, RunValueData(program.ExePath()));
+
+    const uint32_t kept = DisableAutoStart(both, options, dirty);
+    EXPECT_FALSE(user.Get("PnbNotes", data));
+    EXPECT_EQ(machine.Get("PnbNotes", data), !admin);
+    EXPECT_EQ(kept, admin ? 0u : 5u) << "the caller tells the user";
+    EXPECT_FALSE(options.rAutoRunREG);
+  }
+}
+
 }  // namespace pnb

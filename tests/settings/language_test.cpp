@@ -325,6 +325,8 @@ const char* const kFrenchName = "Fran\xE7" "ais";
 #else
 const char* const kFrenchName = "Fran\xC3\xA7" "ais";
 #endif
+// The language's own name, a code page 1252 text like every text.
+const char* const kFrenchLanguage = "Fran\xE7" "ais";
 
 TEST(ShippedLanguages, HaveEveryKeyOnceWithItsPatterns) {
   for (const std::string& name : {std::string("English"), std::string(kFrenchName)}) {
@@ -366,7 +368,7 @@ TEST(ShippedLanguages, FrenchFileHoldsExactlyTheBuiltInTexts) {
     ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "CR LF line ends, at byte " << at;
   LanguageTable table;
   ASSERT_EQ(LoadLanguageFile(table, LanguageFilePath(PNB_LANG_DIR, "English")), 0);
-  ASSERT_EQ(LoadLanguageFile(table, LanguageFilePath(PNB_LANG_DIR, kFrenchName)), 0);
+  ASSERT_EQ(LoadLanguageFile(table, LanguageFilePath(PNB_LANG_DIR, kFrenchLanguage)), 0);
   for (size_t i = 0; i < LanguageKeys().size(); ++i) {
     const std::string builtIn = LanguageKeys()[i].builtIn;
     // A blank at either end is written as a no-break space, which survives

@@ -12,7 +12,10 @@
 namespace pnb {
 namespace {
 
-void DeleteKey() { RegDeleteKeyA(HKEY_LOCAL_MACHINE, kSettingsKey); }
+void DeleteKey() {
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, kSettingsKey);
+  RegDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+}
 
 // Each test starts and ends without the settings key.
 class RegistryStore : public ::testing::Test {
@@ -59,7 +62,8 @@ protected:
     return names;
   }
 
-  RegistrySettingsStore store;
+  // The machine's key, where the raw helpers above look.
+  RegistrySettingsStore store{HKEY_LOCAL_MACHINE, kSettingsKey, {"rPath"}};
 };
 
 TEST_F(RegistryStore, NoKeyGivesDefaultsAndCreatesNothing) {
@@ -163,6 +167,53 @@ TEST_F(RegistryStore, InstallRecordUsesBothSpellingsOfTheVersionValue) {
 
   SetText("rPath", "");
   EXPECT_FALSE(IsInstalled(store));
+}
+
+// A folder named in letters outside code page 1252 is stored as the system
+// spells it, while texts stay code page 1252 inside the program.
+TEST_F(RegistryStore, PathsKeepEveryLetterAndTextsStayInCodePage1252) {
+  const std::string dir = u8"C:\\Заметки メモ\\";
+  ASSERT_TRUE(WriteInstallRecord(store, dir, {1, 0, 0}).ok());
+  tRegOption o;
+  o.rLang = "Fran\xE7" "ais";
+  ASSERT_TRUE(WriteSettings(store, o));
+  wchar_t wide[64] = {};
+  DWORD size = sizeof wide;
+  ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Vexa\\PnbNotes", L"rPath", RRF_RT_REG_SZ,
+                         nullptr, wide, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(std::wstring(wide), L"C:\\\u0417\u0430\u043c\u0435\u0442\u043a\u0438 \u30e1\u30e2\\");
+  size = sizeof wide;
+  ASSERT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Vexa\\PnbNotes", L"rLang", RRF_RT_REG_SZ,
+                         nullptr, wide, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(std::wstring(wide), L"Fran\u00e7ais");
+  tRegOption back;
+  EXPECT_EQ(ReadInstallRecord(store, back), dir);
+  ReadSettings(store, back);
+  EXPECT_EQ(back.rLang, o.rLang);
+}
+
+// The program's own stores: the user's key written, the machine's read.
+TEST_F(RegistryStore, TheUsersKeyIsWrittenAndTheMachinesReadUnderIt) {
+  SetText("rLang", "English");
+  SetText("rKeepRun", "1");
+  RegistrySettingsStore user(HKEY_CURRENT_USER, kSettingsKey, {"rPath"});
+  LayeredSettingsStore layered(user, store);
+  tRegOption o;
+  ReadSettings(layered, o);
+  EXPECT_EQ(o.rLang, "English");
+  EXPECT_TRUE(o.rKeepRun);
+  o.rKeepRun = false;
+  ASSERT_TRUE(WriteSettings(layered, o));
+  std::string value;
+  EXPECT_TRUE(user.ReadValue(KeyAccess::Read, "rKeepRun", value));
+  EXPECT_EQ(value, "0");
+  DWORD type = 0;
+  std::string bytes;
+  ASSERT_TRUE(GetRaw("rKeepRun", type, bytes));
+  EXPECT_EQ(bytes, std::string("1", 2)) << "the machine's value is left alone";
+  EXPECT_EQ(ValueNames().size(), 2u);
 }
 
 }  // namespace

@@ -167,6 +167,44 @@ TEST(Settings, AUserWhoMayOnlyReadTheKey) {
   EXPECT_EQ(r.error, 5u);
 }
 
+// The user's key over the machine's, the machine's refusing every write as
+// HKEY_LOCAL_MACHINE does for a user without administrator rights.
+TEST(Settings, TheUsersKeyOverTheMachinesDefaults) {
+  FakeSettingsStore user, machine;
+  machine.Set("rPath", "C:\\Program Files\\Pnb\\");
+  machine.Set("rNVer", "1.0.0");
+  machine.Set("rLang", "English");
+  machine.Set("rUsrDtFmt", "2");
+  machine.Set("rKeepRun", "1");
+  machine.fullAccessAllowed = false;
+  LayeredSettingsStore store(user, machine);
+
+  tRegOption o;
+  ReadSettings(store, o);
+  EXPECT_EQ(o.rLang, "English") << "the machine's value when the user has none";
+  EXPECT_EQ(o.rUsrDtFmt, 2);
+  EXPECT_TRUE(o.rKeepRun);
+  EXPECT_FALSE(o.rUsesMapi) << "the default when neither has it";
+  EXPECT_TRUE(IsInstalled(store));
+  EXPECT_EQ(ReadInstallRecord(store, o), "C:\\Program Files\\Pnb\\");
+
+  o.rLang = "Deutsch";
+  o.rKeepRun = false;
+  EXPECT_TRUE(WriteSettings(store, o)) << "written to the user's key alone";
+  EXPECT_TRUE(WriteInstallRecord(store, "D:\\Pnb\\", {1, 1, 0}).ok());
+  tRegOption again;
+  ReadSettings(store, again);
+  EXPECT_EQ(again.rLang, "Deutsch") << "the user's value wins";
+  EXPECT_FALSE(again.rKeepRun);
+  EXPECT_EQ(again.rUsrDtFmt, 2);
+  EXPECT_EQ(ReadInstallRecord(store, again), "D:\\Pnb\\");
+  std::string value;
+  ASSERT_TRUE(machine.Get("rLang", value));
+  EXPECT_EQ(value, "English") << "the machine's key is left alone";
+  for (const std::string& call : machine.calls)
+    EXPECT_EQ(call.rfind("write:", 0), std::string::npos) << call;
+}
+
 TEST(Settings, FailedWritesSayWhichValueAndWhy) {
   FakeSettingsStore store;
   store.failWrites["rNVer"] = 1018;  // ERROR_KEY_DELETED
