@@ -54,7 +54,7 @@ TEST(LanguageTable, BuiltInTextsAreTheFrenchBytes) {
 
 TEST(LanguageTable, HasEveryKeyOnceAndFindsItInAnyCase) {
   const std::vector<LanguageKey>& keys = LanguageKeys();
-  EXPECT_EQ(keys.size(), 154u);
+  EXPECT_EQ(keys.size(), 155u);
   std::set<std::string> lower;
   for (size_t i = 0; i < keys.size(); ++i) {
     std::string k = keys[i].key;
