@@ -55,6 +55,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 !define MUI_UNICON "${PNB_SOURCE_DIR}\resources\Pinnacleboard.ico"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 
 Var AllUsers     ; 1 for an install for every user of the machine
 Var CanAllUsers  ; 1 when running with administrator rights
@@ -76,6 +77,8 @@ Page custom ModePageShow ModePageLeave
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "French"
 
+LangString WelcomeText ${LANG_ENGLISH} "Setup will install ${PRODUCT} ${PNB_VERSION}, the reminder notes of the tray.$\r$\n$\r$\nIf ${PRODUCT} is running, Setup quits it first: your notes are written, and they and your settings are kept.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_FRENCH} "L'assistant va installer ${PRODUCT} ${PNB_VERSION}, les notes de rappel de la zone de notification.$\r$\n$\r$\nSi ${PRODUCT} est lancé, l'assistant le quitte d'abord : vos notes sont enregistrées, et elles restent, comme vos réglages.$\r$\n$\r$\nCliquez sur Suivant pour continuer."
 LangString ModeTitle ${LANG_ENGLISH} "Who is it for?"
 LangString ModeTitle ${LANG_FRENCH} "Pour qui ?"
 LangString ModeSubtitle ${LANG_ENGLISH} "Install ${PRODUCT} for you alone or for everyone on this computer."
