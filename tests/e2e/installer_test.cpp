@@ -2,6 +2,7 @@
 // user, the installed program keeping notes, a reinstall over a running
 // copy and an uninstall that keeps the notes.
 #include <windows.h>
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,27 @@ std::vector<std::string> Owners(const std::string& notesPath) {
   return names;
 }
 
+// The visible wizard window whose caption begins with title, or null.
+HWND FindWizard(const char* title) {
+  struct Find {
+    const char* title;
+    HWND found;
+    static BOOL CALLBACK Proc(HWND hwnd, LPARAM param) {
+      Find* f = reinterpret_cast<Find*>(param);
+      char cls[64], text[256];
+      GetClassNameA(hwnd, cls, sizeof cls);
+      GetWindowTextA(hwnd, text, sizeof text);
+      if (lstrcmpA(cls, "#32770") != 0 || !IsWindowVisible(hwnd) ||
+          std::string(text).rfind(f->title, 0) != 0)
+        return TRUE;
+      f->found = hwnd;
+      return FALSE;
+    }
+  } find{title, nullptr};
+  EnumWindows(Find::Proc, reinterpret_cast<LPARAM>(&find));
+  return find.found;
+}
+
 // Every test starts and ends on a prefix where the program was never
 // installed, whatever a failed run left behind.
 class Installer : public ::testing::Test {
@@ -82,9 +104,8 @@ protected:
     CoUninitialize();
   }
 
-  // Uninstalls from dir (the uninstaller copies itself aside and returns at
-  // once: its work is over when its entry is gone), then removes what it
-  // keeps on purpose.
+  // Uninstalls silently from dir. The uninstaller copies itself aside and
+  // returns at once: its work is over when its entry and itself are gone.
   static void Uninstall(const std::string& dir) {
     const std::string uninstaller = dir + "\\Uninstall.exe";
     if (FileExists(uninstaller)) {
@@ -94,12 +115,22 @@ protected:
   }
 
   static void Clean() {
+    // A wizard a failed run left open.
+    while (HWND wizard = FindWizard("Pinnacleboard")) {
+      PostMessageA(wizard, WM_COMMAND, IDCANCEL, 0);
+      WaitUntil([&] { return !IsWindow(wizard); }, 5000);
+      if (IsWindow(wizard)) break;
+    }
     for (const std::string& dir : {DefaultDir(), GivenDir()}) {
       Uninstall(dir);
       DeleteFileA((dir + "\\PnbNotes.dat").c_str());
       RemoveDirectoryA(dir.c_str());
     }
     RemoveDirectoryA(GivenDir().substr(0, GivenDir().rfind('\\')).c_str());
+    const std::string appData = SpecialFolder(CSIDL_APPDATA) + "\\Vexa";
+    DeleteFileA((appData + "\\Pinnacleboard\\PnbNotes.dat").c_str());
+    RemoveDirectoryA((appData + "\\Pinnacleboard").c_str());
+    RemoveDirectoryA(appData.c_str());
     RegDeleteTreeA(HKEY_CURRENT_USER, kUninstallKey);
     RegDeleteKeyValueA(HKEY_CURRENT_USER, kRunKey, "PnbNotes");
     RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
@@ -201,6 +232,75 @@ TEST_F(Installer, AGivenFolderWithBlanksAndAnotherCopyLeftRunning) {
   ASSERT_EQ(RunSetup(""), 0);
   EXPECT_FALSE(FileExists(DefaultDir() + "\\Pinnacleboard.exe"));
   EXPECT_EQ(UserString(kUninstallKey, "InstallLocation"), dir);
+}
+
+// The visible child of this class, or null.
+HWND VisibleChild(HWND root, const char* cls) {
+  struct Find {
+    const char* cls;
+    HWND found;
+    static BOOL CALLBACK Proc(HWND hwnd, LPARAM param) {
+      Find* f = reinterpret_cast<Find*>(param);
+      char name[64];
+      GetClassNameA(hwnd, name, sizeof name);
+      if (lstrcmpA(name, f->cls) != 0 || !IsWindowVisible(hwnd)) return TRUE;
+      f->found = hwnd;
+      return FALSE;
+    }
+  } find{cls, nullptr};
+  EnumChildWindows(root, Find::Proc, reinterpret_cast<LPARAM>(&find));
+  return find.found;
+}
+
+// The wizard's Next / Uninstall / Close button.
+void PressNext(HWND wizard) {
+  PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(wizard, IDOK)));
+}
+
+TEST_F(Installer, TheUninstallersBoxRemovesNotesAndSettingsWhenTicked) {
+  const std::string dir = DefaultDir();
+  ASSERT_EQ(RunSetup(""), 0);
+  WriteFileBytes(dir + "\\PnbNotes.dat", "notes");
+  WriteFileBytes(dir + "\\PnbNotes.dat.unsaved", "rescued notes");
+  const std::string appData = SpecialFolder(CSIDL_APPDATA) + "\\Vexa\\Pinnacleboard";
+  SHCreateDirectoryExA(nullptr, appData.c_str(), nullptr);
+  WriteFileBytes(appData + "\\PnbNotes.dat", "notes");
+  RegSetKeyValueA(HKEY_CURRENT_USER, kSettingsKey, "rKeepRun", REG_SZ, "1", 2);
+
+  HANDLE starter = StartProcess("\"" + dir + "\\Uninstall.exe\"", "", 0);
+  ASSERT_NE(starter, nullptr);
+  CloseHandle(starter);
+  HWND wizard = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (wizard = FindWizard("Pinnacleboard Uninstall")) != nullptr; }, 20000));
+  // Next, once the first page is up, to the page of the components.
+  HWND tree = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    PressNext(wizard);
+    Sleep(300);
+    return (tree = VisibleChild(wizard, WC_TREEVIEWA)) != nullptr;
+  }, 10000));
+  // The box is the second row, unticked: the user ticks it with the space bar.
+  const LPARAM first = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+  const LPARAM box = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, first);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, box);
+  PostMessageA(tree, WM_KEYDOWN, VK_SPACE, 0);
+  PostMessageA(tree, WM_KEYUP, VK_SPACE, 0);
+  Sleep(500);
+  PressNext(wizard);
+  EXPECT_TRUE(WaitUntil([] { return !UserKeyExists(kUninstallKey); }, 20000));
+  // Close, once the last steps are over and it can be pressed.
+  EXPECT_TRUE(WaitUntil([&] {
+    PressNext(wizard);
+    Sleep(300);
+    return !IsWindow(wizard);
+  }, 20000));
+
+  EXPECT_FALSE(FileExists(dir + "\\PnbNotes.dat"));
+  EXPECT_FALSE(FileExists(dir + "\\PnbNotes.dat.unsaved"));
+  EXPECT_FALSE(FileExists(appData + "\\PnbNotes.dat"));
+  EXPECT_FALSE(UserKeyExists(kSettingsKey));
+  EXPECT_FALSE(FileExists(dir)) << "the folder goes once empty";
 }
 
 }  // namespace
