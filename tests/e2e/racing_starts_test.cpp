@@ -154,7 +154,8 @@ TEST(RacingStarts, TwoFirstStartsAtOnceLeaveOneResident) {
     for (HANDLE t : threads) ResumeThread(t);
     for (HANDLE t : threads) CloseHandle(t);
 
-    // One becomes the resident and shows its window; the other ends.
+    // One becomes the resident and shows its window; the other hands its
+    // start over to it, even while the resident is still starting, and ends.
     const DWORD start = GetTickCount();
     while (CountRunning(both) > 1 && GetTickCount() - start < 10000) Sleep(20);
     EXPECT_EQ(CountRunning(both), 1) << "round " << round;
@@ -162,6 +163,15 @@ TEST(RacingStarts, TwoFirstStartsAtOnceLeaveOneResident) {
       if (WaitForSingleObject(p, 0) != WAIT_TIMEOUT) continue;
       HWND main = Scenario::WaitWindow(p, "TForm1", 20000, true);
       EXPECT_NE(main, nullptr);
+      // The other start handed its plain start over, so the resident opened
+      // its tray menu, as it does for a second start without arguments.
+      HWND menu = WaitMenu(p, 5000);
+      EXPECT_NE(menu, nullptr) << "the other start reached the resident, round " << round;
+      if (menu && main) {
+        PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageA(main, WM_CANCELMODE, 0, 0);
+        WaitUntil([&] { return !IsWindowVisible(menu); });
+      }
       if (main) PostMessageA(main, WM_CLOSE, 0, 0);
       EXPECT_EQ(Scenario::WaitExit(p, 20000), 0);
     }
