@@ -206,7 +206,7 @@ TEST_F(NotesFileTest, ReadCodes) {
 TEST_F(NotesFileTest, ReadCodesFromTheFileLayer) {
   struct FailingRead : StdFileStore {
     FileError error;
-    FileError ReadAll(const std::string&, std::string&) override { return error; }
+    FileError OpenRead(const std::string&, std::unique_ptr<FileReader>&) override { return error; }
   } failing;
   NotesFile f(failing, clock, program);
   NotesModel m;
