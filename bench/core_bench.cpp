@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
   };
   const Pair pairs[] = {
       {"data file read + write, 100,000 notes", "NotesFileOurs", "NotesFileFloor", "ms", 2.0},
-      {"due selection, 100,000 notes", "DueOurs", "DueFloor", "us", 5.0},
+      {"due selection, 100,000 notes", "DueOurs", "DueFloor", "us", 3.0},
       {"language file load", "LanguageOurs", "LanguageFloor", "us", 3.0},
   };
   int missing = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace pnb {
@@ -30,26 +31,37 @@ double GetF64(const uint8_t* b) {
   return v;
 }
 
-// Reads fixed-width little-endian fields from a file image and stops for
-// good at the first field that runs past the end.
+// Reads fixed-width little-endian fields from a file image in memory or
+// from a file in pieces, and stops for good at the first field that runs
+// past the end. A file is read through a small buffer, so that the whole
+// image and the notes made from it are never in memory together.
 class Reader {
 public:
   explicit Reader(const std::string& bytes)
-      : p_(reinterpret_cast<const uint8_t*>(bytes.data())), size_(bytes.size()) {}
+      : p_(reinterpret_cast<const uint8_t*>(bytes.data())), end_(p_ + bytes.size()),
+        size_(bytes.size()) {}
+  explicit Reader(FileReader& file)
+      : file_(&file), size_(file.Size()), buffer_(new uint8_t[kPiece]) {
+    p_ = end_ = buffer_.get();
+  }
 
   bool ok() const { return ok_; }
-  bool AtEnd() const { return pos_ >= size_; }
-  size_t Remaining() const { return size_ - pos_; }
+  // True when the file could not be read to its end (not damage inside).
+  bool ioFailed() const { return ioFailed_; }
+  bool AtEnd() const { return taken_ >= size_; }
+  uint64_t Remaining() const { return size_ - taken_; }
 
   // The next n bytes, or nullptr (and the reader stopped) when fewer remain.
+  // From a file n is at most kPiece.
   const uint8_t* Take(size_t n) {
-    if (!ok_ || n > size_ - pos_) {
-      ok_ = false;
-      pos_ = size_;
+    if (!ok_ || n > Remaining() || (n > Buffered() && !Fill(n))) {
+      Fail();
       return nullptr;
     }
-    pos_ += n;
-    return p_ + pos_ - n;
+    const uint8_t* b = p_;
+    p_ += n;
+    taken_ += n;
+    return b;
   }
 
   void Bytes(void* out, size_t n) {
@@ -75,22 +87,72 @@ public:
   std::string Counted() {
     const int32_t len = I32();
     if (!ok_ || len <= 0) return {};
-    const uint8_t* b = Take(static_cast<size_t>(len));
+    const size_t n = static_cast<size_t>(len);
+    if (n > Buffered() && n > kPiece && n <= Remaining()) return Long(n);
+    const uint8_t* b = Take(n);
     if (!b) return {};
-    return std::string(reinterpret_cast<const char*>(b), static_cast<size_t>(len));
+    return std::string(reinterpret_cast<const char*>(b), n);
   }
 
   // Marks the input damaged: every later read gives zeros.
   void Fail() {
     ok_ = false;
-    pos_ = size_;
+    taken_ = size_;
+    p_ = end_;
   }
 
 private:
+  static constexpr size_t kPiece = 64 * 1024;
+
+  size_t Buffered() const { return static_cast<size_t>(end_ - p_); }
+
+  // Tops the buffer up to at least n bytes, keeping the unread ones.
+  bool Fill(size_t n) {
+    if (!file_ || n > kPiece) return false;
+    uint8_t* const base = buffer_.get();
+    size_t have = Buffered();
+    std::memmove(base, p_, have);
+    p_ = base;
+    end_ = base + have;
+    while (have < n) {
+      size_t got = 0;
+      if (!file_->Read(reinterpret_cast<char*>(base + have), kPiece - have, got) || got == 0) {
+        ioFailed_ = true;
+        return false;
+      }
+      have += got;
+      end_ = base + have;
+    }
+    return true;
+  }
+
+  // A text longer than the buffer, straight from the file into its string.
+  std::string Long(size_t n) {
+    std::string s(n, '\0');
+    size_t done = Buffered();
+    std::memcpy(&s[0], p_, done);
+    p_ = end_;
+    while (done < n) {
+      size_t got = 0;
+      if (!file_->Read(&s[done], n - done, got) || got == 0) {
+        ioFailed_ = true;
+        Fail();
+        return {};
+      }
+      done += got;
+    }
+    taken_ += n;
+    return s;
+  }
+
+  FileReader* file_ = nullptr;
   const uint8_t* p_;
-  size_t size_;
-  size_t pos_ = 0;
+  const uint8_t* end_;
+  uint64_t size_;
+  uint64_t taken_ = 0;
+  std::unique_ptr<uint8_t[]> buffer_;
   bool ok_ = true;
+  bool ioFailed_ = false;
 };
 
 // Writes fixed-width little-endian fields into a buffer sized beforehand
@@ -207,9 +269,8 @@ void WriteNote(Writer& out, const tPnbNote& n) {
   out.Counted(n.mailAttach);
 }
 
-int32_t ParseInto(const std::string& bytes, const ProgramVersion& program, FileHeader& header,
+int32_t ParseInto(Reader& in, const ProgramVersion& program, FileHeader& header,
                   NotesModel& model) {
-  Reader in(bytes);
   ReadHeader(in, header);
   if (!in.ok()) return HasSignature(header) ? kReadWriteError : kBadSignature;
   if (!HasSignature(header)) return kBadSignature;
@@ -242,24 +303,32 @@ int32_t ParseInto(const std::string& bytes, const ProgramVersion& program, FileH
   return static_cast<int32_t>(model.NoteList.size());
 }
 
-}  // namespace
-
-int32_t ParseNotesFile(const std::string& bytes, const ProgramVersion& program,
-                       FileHeader& header, NotesModel& model) {
+// The model holds no notes after a failure; a file that could not be read
+// to its end is an input/output error, whatever the bytes before it said.
+int32_t Parse(Reader& in, const ProgramVersion& program, FileHeader& header, NotesModel& model) {
   model.NoteList.clear();
   model.KnownApps.clear();
   int32_t code;
   try {
-    code = ParseInto(bytes, program, header, model);
+    code = ParseInto(in, program, header, model);
   } catch (const std::bad_alloc&) {
     code = kOtherError;
   }
+  if (code < 0 && in.ioFailed()) code = kIoError;
   if (code < 0) {
     model.NoteList.clear();
     model.NoteList.shrink_to_fit();
     model.KnownApps.clear();
   }
   return code;
+}
+
+}  // namespace
+
+int32_t ParseNotesFile(const std::string& bytes, const ProgramVersion& program,
+                       FileHeader& header, NotesModel& model) {
+  Reader in(bytes);
+  return Parse(in, program, header, model);
 }
 
 std::string SerializeNotesFile(const FileHeader& header, const NotesModel& model,
@@ -326,18 +395,22 @@ bool NotesFile::RefreshHeader() {
 NotesFileResult NotesFile::ReadNotesFile(const std::string& path, NotesModel& model) {
   model.NoteList.clear();
   model.KnownApps.clear();
-  std::string bytes;
   int32_t code;
-  switch (files_.ReadAll(path, bytes)) {
-    case FileError::None:
-      code = ParseNotesFile(bytes, program_.Version(), header, model);
-      break;
-    case FileError::ReadFailed:
-      code = kIoError;
-      break;
-    default:
-      code = kOtherError;
-      break;
+  {
+    std::unique_ptr<FileReader> file;
+    switch (files_.OpenRead(path, file)) {
+      case FileError::None: {
+        Reader in(*file);
+        code = Parse(in, program_.Version(), header, model);
+        break;
+      }
+      case FileError::ReadFailed:
+        code = kIoError;
+        break;
+      default:
+        code = kOtherError;
+        break;
+    }
   }
   // Whatever the user had stays on disk beside the file the next write
   // makes. A refused version is never rewritten, so needs no copy.

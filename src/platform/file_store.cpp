@@ -1,6 +1,8 @@
 #include "platform/file_store.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -10,6 +12,50 @@ namespace pnb {
 const char* const kProbeFileName = "PnbNotes.probe";
 
 std::string TempPathFor(const std::string& path) { return path + ".new"; }
+
+namespace {
+
+// A file read whole beforehand, handed out in pieces.
+class MemoryReader : public FileReader {
+public:
+  explicit MemoryReader(std::string bytes) : bytes_(std::move(bytes)) {}
+  uint64_t Size() const override { return bytes_.size(); }
+  bool Read(char* out, size_t size, size_t& got) override {
+    got = std::min(size, bytes_.size() - pos_);
+    if (got > 0) std::memcpy(out, bytes_.data() + pos_, got);
+    pos_ += got;
+    return true;
+  }
+
+private:
+  std::string bytes_;
+  size_t pos_ = 0;
+};
+
+class StdFileReader : public FileReader {
+public:
+  StdFileReader(std::FILE* file, uint64_t size) : file_(file), size_(size) {}
+  ~StdFileReader() override { std::fclose(file_); }
+  uint64_t Size() const override { return size_; }
+  bool Read(char* out, size_t size, size_t& got) override {
+    got = std::fread(out, 1, size, file_);
+    return got == size || !std::ferror(file_);
+  }
+
+private:
+  std::FILE* file_;
+  uint64_t size_;
+};
+
+}  // namespace
+
+FileError FileStore::OpenRead(const std::string& path, std::unique_ptr<FileReader>& reader) {
+  reader.reset();
+  std::string bytes;
+  const FileError error = ReadAll(path, bytes);
+  if (error == FileError::None) reader.reset(new MemoryReader(std::move(bytes)));
+  return error;
+}
 
 bool StdFileStore::Exists(const std::string& path) {
   std::error_code ec;
@@ -30,6 +76,18 @@ FileError StdFileStore::ReadAll(const std::string& path, std::string& bytes) {
     bytes.clear();
     return FileError::ReadFailed;
   }
+  return FileError::None;
+}
+
+FileError StdFileStore::OpenRead(const std::string& path, std::unique_ptr<FileReader>& reader) {
+  reader.reset();
+  if (!Exists(path)) return FileError::NotFound;
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return FileError::ReadFailed;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return FileError::OpenFailed;
+  reader.reset(new StdFileReader(file, size));
   return FileError::None;
 }
 

@@ -3,7 +3,9 @@
 // exclusively, retries while another program (a virus scanner, a backup)
 // holds them, and swaps new content in without ever deleting the old file
 // first. Tests replace it to inject faults.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace pnb {
@@ -18,12 +20,28 @@ enum class FileError {
   ReplaceFailed,  // the new file was written but could not be swapped in
 };
 
+// A file open for reading from its start in pieces, so that a large file
+// is never held whole in memory. Closed when destroyed.
+class FileReader {
+public:
+  virtual ~FileReader() = default;
+  // The file's size when it was opened: the bytes a reader goes through.
+  virtual uint64_t Size() const = 0;
+  // Reads up to size bytes into out; got receives how many, 0 at the end
+  // of the file. False when reading failed.
+  virtual bool Read(char* out, size_t size, size_t& got) = 0;
+};
+
 class FileStore {
 public:
   virtual ~FileStore() = default;
   virtual bool Exists(const std::string& path) = 0;
   // Reads the whole file in one pass.
   virtual FileError ReadAll(const std::string& path, std::string& bytes) = 0;
+  // Opens path for reading in pieces, shut to others as ReadAll holds it.
+  // The file stays open as long as reader lives. This default reads it
+  // whole with ReadAll and hands the bytes out from memory.
+  virtual FileError OpenRead(const std::string& path, std::unique_ptr<FileReader>& reader);
   // Writes bytes to a file beside path, flushes it and swaps it in. With
   // keepOldAs non-empty, an existing file at path is kept under keepOldAs
   // as well. On failure the file at path is unchanged.
@@ -53,6 +71,7 @@ class StdFileStore : public FileStore {
 public:
   bool Exists(const std::string& path) override;
   FileError ReadAll(const std::string& path, std::string& bytes) override;
+  FileError OpenRead(const std::string& path, std::unique_ptr<FileReader>& reader) override;
   FileError Replace(const std::string& path, const std::string& bytes,
                     const std::string& keepOldAs) override;
   FileError WriteAt(const std::string& path, uint64_t offset,

@@ -55,6 +55,27 @@ uint32_t Result(BOOL ok) {
   return error ? error : ERROR_GEN_FAILURE;
 }
 
+// The notes file opened shut to others, read in pieces with the same
+// retries as a whole read.
+class WinFileReader : public FileReader {
+public:
+  WinFileReader(HANDLE file, uint64_t size, DWORD pauseMs) : file_(file), size_(size), pauseMs_(pauseMs) {}
+  ~WinFileReader() override { CloseHandle(file_); }
+  uint64_t Size() const override { return size_; }
+  bool Read(char* out, size_t size, size_t& got) override {
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(size, 1u << 30));
+    DWORD done = 0;
+    const bool ok = Retry(pauseMs_, [&] { return ReadFile(file_, out, want, &done, nullptr) != 0; });
+    got = ok ? done : 0;
+    return ok;
+  }
+
+private:
+  HANDLE file_;
+  uint64_t size_;
+  DWORD pauseMs_;
+};
+
 }  // namespace
 
 // WinFileSteps
@@ -132,6 +153,23 @@ FileError WinFileStore::ReadAll(const std::string& path, std::string& bytes) {
   CloseHandle(h);
   if (result != FileError::None) bytes.clear();
   return result;
+}
+
+FileError WinFileStore::OpenRead(const std::string& path, std::unique_ptr<FileReader>& reader) {
+  reader.reset();
+  HANDLE h = OpenExclusive(path, GENERIC_READ, OPEN_EXISTING, retryPauseMs_);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileError::NotFound
+                                                                          : FileError::OpenFailed;
+  }
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(h, &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF) {
+    CloseHandle(h);
+    return FileError::ReadFailed;
+  }
+  reader.reset(new WinFileReader(h, static_cast<uint64_t>(size.QuadPart), retryPauseMs_));
+  return FileError::None;
 }
 
 FileError WinFileStore::Replace(const std::string& path, const std::string& bytes,

@@ -77,6 +77,7 @@ public:
   explicit WinFileStore(unsigned long retryPauseMs = 150) : retryPauseMs_(retryPauseMs) {}
   bool Exists(const std::string& path) override;
   FileError ReadAll(const std::string& path, std::string& bytes) override;
+  FileError OpenRead(const std::string& path, std::unique_ptr<FileReader>& reader) override;
   FileError Replace(const std::string& path, const std::string& bytes,
                     const std::string& keepOldAs) override;
   FileError WriteAt(const std::string& path, uint64_t offset,

@@ -1,5 +1,7 @@
 #include "schedule/due.h"
 
+#include <cmath>
+
 #include "schedule/dates.h"
 
 namespace pnb {
@@ -15,21 +17,14 @@ DateValue LastShownOf(const NotesModel& model, int32_t ownerId, DateValue today)
   return model.KnownApps[index].lastShown;
 }
 
-// The due test with today's calendar facts worked out beforehand.
-bool IsDueOn(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
-             const DueCalendar& calendar, bool& onTime) {
-  onTime = true;
-  if (note.ownerId != ownerId) return false;
-  if (note.state == StateDone) return false;
+// The due test of the rule itself, for a note of the owner, not done, not
+// shown again, not due on its date and not shown at every start.
+bool DueByRule(uint8_t kind, uint16_t period, bool fromStart, DateValue dueDate,
+               DateValue lastShown, const DueCalendar& calendar, bool& onTime) {
   const DateValue today = calendar.day();
-  if (today == note.dueDate || note.state == StateShowAgain || note.kind == NextStart ||
-      note.kind == EachStart)
-    return true;
-
-  const DateValue lastShown = LastShownOf(model, note.ownerId, today);
-  switch (note.kind) {
+  switch (kind) {
     case OnDate:
-      if (CompareDays(lastShown, note.dueDate) == -1 && today > note.dueDate) {
+      if (CompareDays(lastShown, dueDate) == -1 && today > dueDate) {
         onTime = false;
         return true;
       }
@@ -43,8 +38,8 @@ bool IsDueOn(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
         return true;
       }
       const int weekday = calendar.Weekday();
-      if (weekday == note.period) return true;
-      const DateValue last = calendar.LastDueDate(weekday, note.period, Weekly, note.fromStart != 0);
+      if (weekday == period) return true;
+      const DateValue last = calendar.LastDueDate(weekday, period, Weekly, fromStart);
       if (lastShown < last && today > last) {
         onTime = false;
         return true;
@@ -56,10 +51,9 @@ bool IsDueOn(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
     case EveryTrimester:
     case EverySemester:
     case EveryYear: {
-      const bool fromStart = note.fromStart != 0;
-      const uint16_t position = calendar.Position(note.kind, fromStart);
-      if (position == note.period) return true;
-      const DateValue last = calendar.LastDueDate(position, note.period, note.kind, fromStart);
+      const uint16_t position = calendar.Position(kind, fromStart);
+      if (position == period) return true;
+      const DateValue last = calendar.LastDueDate(position, period, kind, fromStart);
       if (CompareDays(lastShown, last) == -1 && today > last) {
         onTime = false;
         return true;
@@ -70,6 +64,66 @@ bool IsDueOn(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
     default: return false;
   }
 }
+
+// The due test with today's calendar facts worked out beforehand.
+bool IsDueOn(const tPnbNote& note, int32_t ownerId, const NotesModel& model,
+             const DueCalendar& calendar, bool& onTime) {
+  onTime = true;
+  if (note.ownerId != ownerId) return false;
+  if (note.state == StateDone) return false;
+  const DateValue today = calendar.day();
+  if (today == note.dueDate || note.state == StateShowAgain || note.kind == NextStart ||
+      note.kind == EachStart)
+    return true;
+
+  return DueByRule(note.kind, note.period, note.fromStart != 0, note.dueDate,
+                   LastShownOf(model, note.ownerId, today), calendar, onTime);
+}
+
+constexpr size_t kAhead = 16;
+
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
+// The verdict of one note's rule once the common cases are settled; for
+// the calendar rules it depends only on the rule, lastShown and today.
+enum Verdict : uint8_t { kUnknown, kNotDue, kOnTime, kLate };
+
+Verdict ToVerdict(bool due, bool onTime) { return !due ? kNotDue : onTime ? kOnTime : kLate; }
+
+// The calendar rules' verdicts for one owner and one day, worked out once
+// per rule: a long list repeats a few rules many times over.
+class RuleVerdicts {
+public:
+  RuleVerdicts(const DueCalendar& calendar, DateValue lastShown)
+      : calendar_(calendar), lastShown_(lastShown) {}
+
+  Verdict Of(uint8_t kind, uint16_t period, bool fromStart) {
+    if (kind < Weekly || kind > EveryYear) return kNotDue;
+    if (period >= kPeriods) return Work(kind, period, fromStart);
+    Verdict& known = known_[kind - Weekly][fromStart ? 1 : 0][period];
+    if (known == kUnknown) known = Work(kind, period, fromStart);
+    return known;
+  }
+
+private:
+  static constexpr uint16_t kPeriods = 64;
+
+  Verdict Work(uint8_t kind, uint16_t period, bool fromStart) const {
+    bool onTime = true;
+    const bool due = DueByRule(kind, period, fromStart, 0, lastShown_, calendar_, onTime);
+    return ToVerdict(due, onTime);
+  }
+
+  const DueCalendar& calendar_;
+  const DateValue lastShown_;
+  Verdict known_[EveryYear - Weekly + 1][2][kPeriods] = {};
+};
 
 }  // namespace
 
@@ -83,10 +137,36 @@ bool IsNoteDue(const tPnbNote& note, int32_t ownerId, const NotesModel& model, c
 std::vector<DueNote> SelectDueNotes(const NotesModel& model, int32_t ownerId,
                                     const Clock& clock) {
   const DueCalendar calendar(CurrentDay(clock));
+  const DateValue today = calendar.day();
+  // Every note judged here belongs to ownerId, so one owner's last run
+  // counts for all of them.
+  const DateValue lastShown = LastShownOf(model, ownerId, today);
+  const double lastShownDay = std::floor(lastShown);
+  RuleVerdicts verdicts(calendar, lastShown);
+  const tPnbNote* const notes = model.NoteList.data();
+  const size_t count = model.NoteList.size();
+  // Room for every note at once: pages never written cost nothing, and a
+  // long list of due notes is not copied over and over as it grows.
   std::vector<DueNote> due;
-  for (size_t i = 0; i < model.NoteList.size(); ++i) {
-    bool onTime;
-    if (IsDueOn(model.NoteList[i], ownerId, model, calendar, onTime)) due.push_back({i, onTime});
+  due.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    // The verdict's branches go either way from note to note; asking for
+    // the records a few notes ahead keeps memory busy across them.
+    if (i + kAhead < count) Prefetch(&notes[i + kAhead]);
+    const tPnbNote& note = notes[i];
+    if (note.ownerId != ownerId || note.state == StateDone) continue;
+    Verdict verdict;
+    if (today == note.dueDate || note.state == StateShowAgain || note.kind == NextStart ||
+        note.kind == EachStart) {
+      verdict = kOnTime;
+    } else if (note.kind == OnDate) {
+      // CompareDays(lastShown, dueDate) == -1, without a call per note.
+      verdict = !(lastShownDay >= std::floor(note.dueDate)) && today > note.dueDate ? kLate
+                                                                                    : kNotDue;
+    } else {
+      verdict = verdicts.Of(note.kind, note.period, note.fromStart != 0);
+    }
+    if (verdict != kNotDue) due.push_back({i, verdict == kOnTime});
   }
   return due;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include <filesystem>
 
@@ -103,6 +106,70 @@ TEST_F(NotesFileTest, WritesTheExactFormatAndReadsItBack) {
   ASSERT_TRUE(file.WriteNotesFile(Path(), back).ok);
   EXPECT_EQ(ReadBytes(Path()), bytes);
   EXPECT_FALSE(std::filesystem::exists(TempPathFor(Path())));
+}
+
+// A file many times the reader's buffer, with texts of every length up to
+// one longer than the buffer, read from disk as it is read from memory:
+// fields that straddle the buffer's edge, a cut anywhere, a disk that
+// fails half way.
+TEST_F(NotesFileTest, LargeFileReadsInPiecesAsFromMemory) {
+  NotesModel model = SampleModel();
+  for (int i = 0; i < 3000; ++i) {
+    tPnbNote n = MakeNote(i % 3, static_cast<uint8_t>(i % 8), "Note " + std::to_string(i));
+    n.text = std::string(static_cast<size_t>(i * 7 % 500), static_cast<char>('a' + i % 26));
+    if (i % 50 == 0) n.mailTo = "x@example.org";
+    model.NoteList.push_back(n);
+  }
+  model.NoteList[1500].text = std::string(300000, 'L');
+  const std::string image = ExpectedImage(model, kToday);
+  WriteBytes(Path(), image);
+
+  NotesModel back;
+  const NotesFileResult r = file.ReadNotesFile(Path(), back);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(back.NoteList, model.NoteList);
+  EXPECT_EQ(back.KnownApps, model.KnownApps);
+  ASSERT_TRUE(file.WriteNotesFile(Path(), back).ok);
+  EXPECT_EQ(ReadBytes(Path()), image);
+
+  for (size_t cut : {size_t(65535), size_t(65536 + 7), size_t(400000), image.size() - 1}) {
+    const std::string part = image.substr(0, cut);
+    WriteBytes(Path(), part);
+    FileHeader header;
+    NotesModel fromMemory, fromDisk;
+    const int32_t expected = ParseNotesFile(part, program.Version(), header, fromMemory);
+    EXPECT_EQ(file.ReadNotesFile(Path(), fromDisk).code, expected) << cut;
+    EXPECT_TRUE(fromDisk.NoteList.empty()) << cut;
+  }
+
+  // The disk gives out after a third of the file: an input/output error,
+  // not damage, and no notes.
+  struct FailingDisk : StdFileStore {
+    struct Reader : FileReader {
+      const std::string* bytes = nullptr;
+      size_t pos = 0;
+      uint64_t Size() const override { return bytes->size(); }
+      bool Read(char* out, size_t n, size_t& got) override {
+        got = std::min(n, bytes->size() / 3 - std::min(pos, bytes->size() / 3));
+        if (got == 0) return false;
+        std::memcpy(out, bytes->data() + pos, got);
+        pos += got;
+        return true;
+      }
+    };
+    FileError OpenRead(const std::string&, std::unique_ptr<FileReader>& reader) override {
+      auto r = std::make_unique<Reader>();
+      r->bytes = image;
+      reader = std::move(r);
+      return FileError::None;
+    }
+    const std::string* image = nullptr;
+  } failing;
+  failing.image = &image;
+  NotesFile f(failing, clock, program);
+  const NotesFileResult failed = f.ReadNotesFile(Path(), back);
+  EXPECT_EQ(failed.code, kIoError);
+  EXPECT_TRUE(back.NoteList.empty());
 }
 
 TEST_F(NotesFileTest, EmptyNoteTakes86Bytes) {
@@ -206,7 +273,7 @@ TEST_F(NotesFileTest, ReadCodes) {
 TEST_F(NotesFileTest, ReadCodesFromTheFileLayer) {
   struct FailingRead : StdFileStore {
     FileError error;
-    FileError ReadAll(const std::string&, std::string&) override { return error; }
+    FileError OpenRead(const std::string&, std::unique_ptr<FileReader>&) override { return error; }
   } failing;
   NotesFile f(failing, clock, program);
   NotesModel m;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "notes/notes_file.h"
@@ -53,6 +54,32 @@ TEST(WinFileStore, ReadsAndReplacesWholeFiles) {
 
   ASSERT_EQ(store.WriteAt(path, 2, "XY"), FileError::None);
   EXPECT_EQ(ReadBytes(path), "seXYnd");
+}
+
+TEST(WinFileStore, ReadsInPiecesWhileHoldingTheFile) {
+  pnbtest::TempDir dir;
+  WinFileStore store(5);
+  const std::string path = dir.File("PnbNotes.dat");
+  std::unique_ptr<FileReader> reader;
+  EXPECT_EQ(store.OpenRead(path, reader), FileError::NotFound);
+  EXPECT_FALSE(reader);
+
+  WriteBytes(path, std::string("pieces\0of a file", 17));
+  ASSERT_EQ(store.OpenRead(path, reader), FileError::None);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->Size(), 17u);
+  // Nobody replaces the file while it is being read.
+  EXPECT_EQ(store.Replace(path, "new", ""), FileError::ReplaceFailed);
+  std::string read;
+  char piece[5];
+  size_t got = 0;
+  while (reader->Read(piece, sizeof piece, got) && got > 0) read.append(piece, got);
+  EXPECT_EQ(read, std::string("pieces\0of a file", 17));
+  reader.reset();
+
+  Holder holder(path);
+  ASSERT_TRUE(holder.held());
+  EXPECT_EQ(store.OpenRead(path, reader), FileError::OpenFailed);
 }
 
 TEST(WinFileStore, KeepsTheOldFileUnderAnotherName) {

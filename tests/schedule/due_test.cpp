@@ -250,10 +250,16 @@ TEST(SelectDueNotes, TheDueTestOverTheListWithOneClockReading) {
   model.KnownApps = {{kOwnName, 0, D(2024, 5, 6)}, {"App", 4, D(2024, 5, 14)}};
   for (int32_t owner : {0, 4, 9}) {
     for (int kind = 0; kind <= 8; ++kind) {
+      // Each rule twice, from both ends, the first time on its due date:
+      // a rule's verdict must not stick from one note to the next.
       for (uint16_t period : {1, 3, 15, 17, 45, 136}) {
-        tPnbNote note = Note(static_cast<uint8_t>(kind), period, period % 2 == 1, D(2024, 5, 13));
-        note.ownerId = owner;
-        model.NoteList.push_back(note);
+        for (bool fromStart : {true, false}) {
+          for (DateValue dueDate : {WorkedToday(), D(2024, 5, 13)}) {
+            tPnbNote note = Note(static_cast<uint8_t>(kind), period, fromStart, dueDate);
+            note.ownerId = owner;
+            model.NoteList.push_back(note);
+          }
+        }
       }
     }
   }
