@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/dialogs.h"
+#include "platform/dialogs.h"
 #include "notes/notes_file.h"
 #include "settings/language.h"
 

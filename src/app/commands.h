@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "notes/note.h"
 #include "platform/program_info.h"
 

@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "schedule/date_macros.h"
 
 namespace pnb {

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "app/close_save.h"
-#include "app/controls_win.h"
-#include "app/dialogs_win.h"
+#include "ui/controls_win.h"
+#include "ui/dialogs_win.h"
 #include "app/instance_win.h"
 #include "notes/notes_place.h"
 #include "resource_ids.h"

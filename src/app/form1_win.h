@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "app/dialogs.h"
+#include "platform/dialogs.h"
 #include "app/main_command_host_win.h"
 #include "app/main_parameters_host_win.h"
 #include "app/main_window_logic.h"
-#include "app/menu_paint_win.h"
-#include "app/page_services.h"
-#include "app/tab_page_win.h"
+#include "ui/menu_paint_win.h"
+#include "ui/page_services.h"
+#include "ui/tab_page_win.h"
 #include "app/tray_icon_win.h"
 #include "app/tray_menu_win.h"
-#include "app/window_win.h"
+#include "ui/window_win.h"
 #include "display/note_display_win.h"
 #include "editor/editor_page_win.h"
 #include "editor/stored_notes_page_win.h"
@@ -30,7 +30,7 @@
 #include "platform/platform_win.h"
 #include "schedule/locale_win.h"
 #include "settings/language.h"
-#include "settings/parameters_page_win.h"
+#include "parameters/parameters_page_win.h"
 #include "settings/settings.h"
 
 namespace pnb {

@@ -1,6 +1,6 @@
 #include "app/main_command_host_win.h"
 
-#include "app/dialogs_win.h"
+#include "ui/dialogs_win.h"
 #include "app/form1_win.h"
 #include "settings/autostart.h"
 

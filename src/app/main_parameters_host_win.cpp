@@ -3,10 +3,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "app/dialogs_win.h"
+#include "ui/dialogs_win.h"
 #include "app/form1_win.h"
 #include "mail/mail_note.h"
-#include "settings/parameters.h"
+#include "parameters/parameters.h"
 
 namespace pnb {
 

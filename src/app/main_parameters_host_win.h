@@ -2,7 +2,7 @@
 // What the parameters page asks of the main window: its registry keys, its
 // clock and data file, the shell, and the switch of language across every
 // page.
-#include "settings/parameters_host.h"
+#include "parameters/parameters_host.h"
 
 namespace pnb {
 

@@ -4,7 +4,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "app/dialogs_win.h"
+#include "ui/dialogs_win.h"
 #include "app/form1_win.h"
 #include "app/instance_win.h"
 #include "platform/platform_win.h"

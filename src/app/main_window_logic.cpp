@@ -16,12 +16,6 @@ CloseAction DecideClose(int32_t openPopupCount, uint8_t& shellFlags, bool keepRu
   return CloseAction::Proceed;
 }
 
-std::string TrayTipText(size_t popupCount, const std::string& trayDisp) {
-  std::string tip = "Pinnacleboard (" + std::to_string(popupCount) + " " + trayDisp;
-  if (tip.size() > 63) tip.resize(63);
-  return tip;
-}
-
 std::string CentredHint(const std::string& text, int barWidth, int textWidth, int spaceWidth) {
   if (spaceWidth <= 0) return text;
   const int n = (barWidth - textWidth) / (2 * spaceWidth);

@@ -1,11 +1,11 @@
 #pragma once
-// The main window's decisions: what a close request does, the tray tip and
-// the status bar's centred hint.
+// The main window's decisions: what a close request does and the status
+// bar's centred hint.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "notes/note.h"
 
 namespace pnb {
@@ -21,10 +21,6 @@ enum class CloseAction {
 // that the last popup triggers while the window is in use, keep-running.
 CloseAction DecideClose(int32_t openPopupCount, uint8_t& shellFlags, bool keepRun,
                         bool quitRequested);
-
-// "Pinnacleboard (" + count + " " + trayDisp, cut to the 63 characters the
-// tray tip holds.
-std::string TrayTipText(size_t popupCount, const std::string& trayDisp);
 
 // The status bar's single text centred with leading spaces: n = (barWidth -
 // textWidth) / (2 * spaceWidth), truncated toward zero; n + 1 spaces when n

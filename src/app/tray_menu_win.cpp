@@ -1,8 +1,8 @@
 #include "app/tray_menu_win.h"
 
-#include "app/menu_paint.h"
-#include "app/menu_paint_win.h"
-#include "app/shell_state.h"
+#include "ui/menu_paint.h"
+#include "ui/menu_paint_win.h"
+#include "notes/shell_state.h"
 
 namespace pnb {
 

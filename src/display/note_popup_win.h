@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/window_win.h"
+#include "ui/window_win.h"
 #include "display/popup_layout.h"
 #include "display/show_due.h"
 #include "settings/language.h"

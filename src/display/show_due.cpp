@@ -2,6 +2,12 @@
 
 namespace pnb {
 
+std::string TrayTipText(size_t popupCount, const std::string& trayDisp) {
+  std::string tip = "Pinnacleboard (" + std::to_string(popupCount) + " " + trayDisp;
+  if (tip.size() > 63) tip.resize(63);
+  return tip;
+}
+
 void Cascade::Start(int32_t screenWidth, int32_t screenHeight) {
   CascadeFull = false;
   CascadeLimitX = screenWidth - kPopupWidth;

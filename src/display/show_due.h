@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_logic.h"
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "display/popup_set.h"
 #include "mail/note_mailer.h"
 #include "notes/note.h"
@@ -21,6 +20,10 @@
 #include "settings/language.h"
 
 namespace pnb {
+
+// "Pinnacleboard (" + count + " " + trayDisp, cut to the 63 characters the
+// tray tip holds.
+std::string TrayTipText(size_t popupCount, const std::string& trayDisp);
 
 constexpr int32_t kPopupWidth = 434;
 constexpr int32_t kPopupHeight = 200;

@@ -17,21 +17,6 @@ bool EditorValues::operator==(const EditorValues& o) const {
          mailBcc == o.mailBcc && mailAttach == o.mailAttach;
 }
 
-bool CleanAddressList(std::string& list) {
-  if (list.empty()) return true;
-  std::string work = list.substr(list.find_first_not_of(' ') == std::string::npos
-                                     ? list.size()
-                                     : list.find_first_not_of(' '));
-  for (;;) {
-    const size_t space = work.find(' ');
-    if (space == std::string::npos) break;
-    if (space == 0 || work[space - 1] != ';') return false;
-    work.erase(space, 1);
-  }
-  list = work;
-  return true;
-}
-
 std::string StripTrailingSeparator(const std::string& list) {
   if (!list.empty() && list.back() == ';') return list.substr(0, list.size() - 1);
   return list;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/page_services.h"
+#include "mail/address_list.h"
+#include "ui/page_services.h"
 #include "notes/note.h"
 #include "schedule/locale.h"
 #include "settings/format_text.h"
@@ -73,10 +74,6 @@ struct BuildResult {
   int32_t code = kBuildFailed;
 };
 
-// Accepts an address list (addresses separated by ';') and removes the
-// spaces that follow a ';'. False, list untouched, when a space stands
-// anywhere else: before a ';', inside or after an address.
-bool CleanAddressList(std::string& list);
 // The list without one final ';'.
 std::string StripTrailingSeparator(const std::string& list);
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "editor/page_control_ids.h"
-#include "editor/panel_win.h"
+#include "ui/panel_win.h"
 #include "schedule/date_macros.h"
 
 namespace pnb {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/controls_win.h"
-#include "app/tab_page_win.h"
+#include "ui/controls_win.h"
+#include "ui/tab_page_win.h"
 #include "editor/editor_logic.h"
 #include "platform/clock.h"
 #include "schedule/locale.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/page_services.h"
+#include "ui/page_services.h"
 #include "notes/note.h"
 #include "settings/language.h"
 

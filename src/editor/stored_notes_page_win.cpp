@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include "app/shell_state.h"
-#include "app/window_win.h"
-#include "editor/panel_win.h"
+#include "notes/shell_state.h"
+#include "ui/window_win.h"
+#include "ui/panel_win.h"
 
 namespace pnb {
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "app/controls_win.h"
-#include "app/menu_paint_win.h"
-#include "app/tab_page_win.h"
+#include "ui/controls_win.h"
+#include "ui/menu_paint_win.h"
+#include "ui/tab_page_win.h"
 #include "editor/page_control_ids.h"
 #include "editor/stored_notes_logic.h"
 

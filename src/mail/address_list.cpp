@@ -2,6 +2,21 @@
 
 namespace pnb {
 
+bool CleanAddressList(std::string& list) {
+  if (list.empty()) return true;
+  std::string work = list.substr(list.find_first_not_of(' ') == std::string::npos
+                                     ? list.size()
+                                     : list.find_first_not_of(' '));
+  for (;;) {
+    const size_t space = work.find(' ');
+    if (space == std::string::npos) break;
+    if (space == 0 || work[space - 1] != ';') return false;
+    work.erase(space, 1);
+  }
+  list = work;
+  return true;
+}
+
 std::string AddSmtpPrefixes(const std::string& list) {
   if (list.empty()) return list;
   std::string result = "smtp:";

@@ -1,11 +1,16 @@
 #pragma once
 // Mail address lists as notes store them: entries separated by ';', no
-// blanks after the separators, no final ';'. The editor's CleanAddressList
-// makes them so.
+// blanks after the separators, no final ';'.
 #include <string>
 #include <vector>
 
 namespace pnb {
+
+// The one address-list rule, for the editor and the mail test alike:
+// accepts a list (addresses separated by ';') and removes the spaces that
+// follow a ';'. False, list untouched, when a space stands anywhere else:
+// before a ';', inside or after an address.
+bool CleanAddressList(std::string& list);
 
 // "smtp:" before the first entry and after every ';'. An empty list stays
 // empty.

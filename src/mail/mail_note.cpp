@@ -1,6 +1,6 @@
 #include "mail/mail_note.h"
 
-#include "editor/editor_logic.h"
+#include "mail/address_list.h"
 #include "mail/address_list.h"
 #include "settings/format_text.h"
 #include "mail/mail_url.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/dialogs.h"
+#include "platform/dialogs.h"
 #include "mail/mapi_mail.h"
 #include "mail/note_mailer.h"
 #include "notes/note.h"

@@ -1,4 +1,4 @@
-#include "settings/licence.h"
+#include "parameters/licence.h"
 
 #include <vector>
 

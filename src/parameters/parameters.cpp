@@ -1,4 +1,4 @@
-#include "settings/parameters.h"
+#include "parameters/parameters.h"
 
 #include "settings/format_text.h"
 
@@ -83,31 +83,6 @@ std::string HintText(const LanguageTable& lang, HintControl control) {
 
 const char* const kNoNodeCaption = "Preferences";
 
-int32_t MulDivRound(int32_t a, int32_t b, int32_t c) {
-  if (c == 0) return -1;
-  const int64_t product = static_cast<int64_t>(a) * b;
-  const bool negative = (product < 0) != (c < 0);
-  const uint64_t p = static_cast<uint64_t>(product < 0 ? -product : product);
-  const uint64_t d = static_cast<uint64_t>(c < 0 ? -static_cast<int64_t>(c) : c);
-  const int64_t q = static_cast<int64_t>((p + d / 2) / d);
-  return static_cast<int32_t>(negative ? -q : q);
-}
-
-std::vector<GradientBand> CaptionBarBands(int width, Rgb end) {
-  const Rgb start = {128, 128, 128};
-  auto channel = [](int i, uint8_t s, uint8_t e) {
-    return static_cast<uint8_t>(s + MulDivRound(i, e - s, 255));
-  };
-  std::vector<GradientBand> bands;
-  bands.reserve(256);
-  for (int i = 0; i < 256; ++i) {
-    bands.push_back({MulDivRound(i, width, 256), MulDivRound(i + 1, width, 256),
-                     {channel(i, start.r, end.r), channel(i, start.g, end.g),
-                      channel(i, start.b, end.b)}});
-  }
-  return bands;
-}
-
 // --- Initial choices ---
 
 int DateFormatChoice(int32_t rUsrDtFmt) { return rUsrDtFmt == 0 || rUsrDtFmt == 1 ? rUsrDtFmt : 2; }
@@ -118,32 +93,6 @@ void ChooseDateFormat(int choice, tRegOption& options, bool& settingsDirty) {
 }
 
 // --- Shortcuts ---
-
-const char* const kStartMenuVendor = "Vexa";
-const char* const kStartMenuProduct = "Pinnacleboard";
-
-ShortcutRow ShortcutFor(const std::string& commandWord, const LanguageTable& lang) {
-  std::string word = commandWord;
-  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  ShortcutRow row;
-  if (word != "ADDPUBLIC") row.arguments = word;
-  if (word == "SHOWPUBLIC") {
-    row.fileName = lang.Text("sct_dailyNotes") + ".lnk";
-    row.description = lang.Text("sct_dDailyNotes");
-  } else if (word == "ADDTEMP") {
-    row.fileName = lang.Text("sct_tmpNotes") + ".lnk";
-    row.description = lang.Text("sct_dTmpNotes");
-  } else {
-    row.fileName = lang.Text("sct_addNotes") + ".lnk";
-    if (word == "ADDPUBLIC") row.description = lang.Text("sct_dAddNotes");
-  }
-  return row;
-}
-
-std::string WithBackslash(const std::string& folder) {
-  if (folder.empty() || folder.back() == '\\') return folder;
-  return folder + "\\";
-}
 
 // --- State lines ---
 

@@ -10,6 +10,8 @@
 #include "platform/program_info.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "settings/shortcuts.h"
+#include "ui/caption_bar.h"
 
 namespace pnb {
 
@@ -76,26 +78,6 @@ std::string HintText(const LanguageTable& lang, HintControl control);
 
 // --- The caption bar ---
 
-struct Rgb {
-  uint8_t r, g, b;
-  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-// One of the 256 bands of the caption bar's gradient.
-struct GradientBand {
-  int left, right;  // x from left to right (exclusive)
-  Rgb colour;
-};
-
-// MulDiv as the platform does it: a * b / c rounded to the nearest integer
-// (halves away from zero); -1 when c is 0.
-int32_t MulDivRound(int32_t a, int32_t b, int32_t c);
-
-// The 256 bands over width pixels, from grey (128, 128, 128) to end.
-std::vector<GradientBand> CaptionBarBands(int width, Rgb end);
-
-// The caption bar's text and frame colour.
-constexpr Rgb kCaptionTextColour = {249, 239, 205};
 // The caption bar's text when no tree node is selected.
 extern const char* const kNoNodeCaption;
 
@@ -107,29 +89,6 @@ int DateFormatChoice(int32_t rUsrDtFmt);
 // A date-format choice clicked (0, 1 or 2): the setting follows it and the
 // settings are marked for writing.
 void ChooseDateFormat(int choice, tRegOption& options, bool& settingsDirty);
-
-// --- Shortcuts ---
-
-// The row of the shortcut table for a command word (compared in upper case;
-// a word outside the table takes the main-window row's file name and no
-// description).
-struct ShortcutRow {
-  std::string arguments;    // empty for ADDPUBLIC
-  std::string fileName;     // link file name with ".lnk"
-  std::string description;  // empty for a word outside the table
-};
-ShortcutRow ShortcutFor(const std::string& commandWord, const LanguageTable& lang);
-
-// Folder identifiers of the special folders.
-constexpr int kDesktopFolder = 0;   // CSIDL_DESKTOP
-constexpr int kProgramsFolder = 2;  // CSIDL_PROGRAMS
-
-// The directories of the Start menu's program folder that hold our links.
-extern const char* const kStartMenuVendor;   // "Vexa"
-extern const char* const kStartMenuProduct;  // "Pinnacleboard"
-
-// folder with a trailing backslash; empty stays empty.
-std::string WithBackslash(const std::string& folder);
 
 // --- State lines ---
 

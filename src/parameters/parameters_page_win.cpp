@@ -1,9 +1,9 @@
-#include "settings/parameters_page_win.h"
+#include "parameters/parameters_page_win.h"
 
 #include "schedule/date_macros.h"
 #include "settings/autostart.h"
 #include "settings/language_win.h"
-#include "settings/licence.h"
+#include "parameters/licence.h"
 #include "settings/shortcuts_win.h"
 
 namespace pnb {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/controls_win.h"
-#include "app/tab_page_win.h"
-#include "settings/caption_bar_win.h"
-#include "settings/parameters.h"
-#include "settings/parameters_host.h"
+#include "ui/controls_win.h"
+#include "ui/tab_page_win.h"
+#include "ui/caption_bar_win.h"
+#include "parameters/parameters.h"
+#include "parameters/parameters_host.h"
 
 namespace pnb {
 

@@ -7,7 +7,7 @@
 
 #include "platform/platform_win.h"
 #include "platform/text_codec.h"
-#include "settings/parameters.h"
+#include "settings/shortcuts.h"
 
 namespace pnb {
 

@@ -1,7 +1,7 @@
-#include "settings/caption_bar_win.h"
+#include "ui/caption_bar_win.h"
 
-#include "app/controls_win.h"
-#include "settings/parameters.h"
+#include "ui/controls_win.h"
+#include "ui/caption_bar.h"
 
 namespace pnb {
 

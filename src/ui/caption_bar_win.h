@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/window_win.h"
+#include "ui/window_win.h"
 
 namespace pnb {
 

@@ -1,4 +1,4 @@
-#include "app/controls_win.h"
+#include "ui/controls_win.h"
 
 namespace pnb {
 

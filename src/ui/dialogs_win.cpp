@@ -1,7 +1,7 @@
-#include "app/dialogs_win.h"
+#include "ui/dialogs_win.h"
 
-#include "app/controls_win.h"
-#include "app/window_win.h"
+#include "ui/controls_win.h"
+#include "ui/window_win.h"
 
 namespace pnb {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/dialogs.h"
+#include "platform/dialogs.h"
 
 namespace pnb {
 

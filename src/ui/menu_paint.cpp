@@ -1,4 +1,4 @@
-#include "app/menu_paint.h"
+#include "ui/menu_paint.h"
 
 namespace pnb {
 

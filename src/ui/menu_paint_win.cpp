@@ -1,4 +1,4 @@
-#include "app/menu_paint_win.h"
+#include "ui/menu_paint_win.h"
 
 #include <cstring>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/menu_paint.h"
+#include "ui/menu_paint.h"
 #include "settings/language.h"
 
 namespace pnb {

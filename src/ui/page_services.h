@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/dialogs.h"
+#include "platform/dialogs.h"
 #include "notes/note.h"
 #include "settings/language.h"
 #include "settings/settings.h"

@@ -1,10 +1,10 @@
-#include "editor/panel_win.h"
+#include "ui/panel_win.h"
 
 #include <commctrl.h>
 
 #include <cstring>
 
-#include "app/window_win.h"
+#include "ui/window_win.h"
 
 namespace pnb {
 

@@ -1,4 +1,4 @@
-#include "app/tab_page_win.h"
+#include "ui/tab_page_win.h"
 
 namespace pnb {
 

@@ -4,8 +4,8 @@
 // move through them (WS_EX_CONTROLPARENT).
 #include <windows.h>
 
-#include "app/page_services.h"
-#include "app/window_win.h"
+#include "ui/page_services.h"
+#include "ui/window_win.h"
 
 namespace pnb {
 

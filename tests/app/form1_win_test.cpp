@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/dialogs_win.h"
+#include "ui/dialogs_win.h"
 #include "app/instance_win.h"
 #include "support/fake_settings_store.h"
 #include "support/file_image.h"

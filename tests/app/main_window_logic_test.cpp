@@ -1,4 +1,5 @@
 #include "app/main_window_logic.h"
+#include "display/show_due.h"
 
 #include <gtest/gtest.h>
 

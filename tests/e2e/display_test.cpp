@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "display/popup_layout.h"
 #include "e2e/driver.h"
 #include "notes/notes_file.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "e2e/driver.h"
 #include "editor/page_control_ids.h"
 #include "notes/notes_file.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "e2e/driver.h"
 #include "notes/notes_file.h"
 #include "support/shell_link_reader.h"

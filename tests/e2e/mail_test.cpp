@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "e2e/driver.h"
 #include "editor/page_control_ids.h"
 #include "mail/mail_test_win.h"

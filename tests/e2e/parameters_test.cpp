@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "e2e/driver.h"
 #include "settings/language.h"
 #include "support/shell_link_reader.h"

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <set>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "e2e/driver.h"
 #include "notes/notes_file.h"
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "e2e/driver.h"
 #include "support/file_image.h"
 

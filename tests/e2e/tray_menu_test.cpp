@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "e2e/driver.h"
 
 namespace pnbtest {

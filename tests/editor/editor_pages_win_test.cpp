@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 #include "editor/editor_page_win.h"
-#include "editor/panel_win.h"
+#include "ui/panel_win.h"
 #include "editor/stored_notes_page_win.h"
 #include "schedule/test_dates.h"
 #include "support/recording_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell_state.h"
+#include "notes/shell_state.h"
 
 namespace pnb {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_logic.h"
+#include "mail/address_list.h"
 #include "mail/address_list.h"
 #include "mail/mail_url.h"
 

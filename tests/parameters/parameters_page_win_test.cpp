@@ -1,6 +1,6 @@
 // The parameters page in this process, on a window of the test's own, with
 // the registry keys, the shell and the main window replaced by the test.
-#include "settings/parameters_page_win.h"
+#include "parameters/parameters_page_win.h"
 
 #include <gtest/gtest.h>
 

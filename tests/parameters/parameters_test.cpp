@@ -1,9 +1,9 @@
 // The decisions behind the parameters and about pages.
-#include "settings/parameters.h"
+#include "parameters/parameters.h"
 
 #include <gtest/gtest.h>
 
-#include "settings/licence.h"
+#include "parameters/licence.h"
 #include "support/temp_dir.h"
 
 namespace pnb {

@@ -1,5 +1,5 @@
 // The one-line input box, answered from a timer while its modal loop runs.
-#include "app/dialogs_win.h"
+#include "ui/dialogs_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The one window binding: messages reach the object, a failing handler
 // never unwinds into the system and never lets a close through.
-#include "app/window_win.h"
+#include "ui/window_win.h"
 
 #include <gtest/gtest.h>
 
