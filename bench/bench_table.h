@@ -24,6 +24,14 @@ inline void PrintRow(const std::string& name, double ours, double floor, const c
   std::fflush(stdout);
 }
 
+// A figure reported without a goal: the ratio says what it costs.
+inline void PrintInfoRow(const std::string& name, double ours, double other, const char* unit,
+                         double ratio) {
+  std::printf("ROW\t%s\t%s\t%s\t%.2fx\t-\tinfo\n", name.c_str(), Figure(ours, unit).c_str(),
+              Figure(other, unit).c_str(), ratio);
+  std::fflush(stdout);
+}
+
 // A benchmark that cannot run yet, or could not measure.
 inline void PrintMissingRow(const std::string& name, const std::string& why, double goal) {
   std::printf("ROW\t%s\t%s\t-\t-\t<= %.1fx\t-\n", name.c_str(), why.c_str(), goal);

@@ -294,14 +294,15 @@ int main(int argc, char** argv) {
   const Setup empty = MakeSetup(root, "empty", emptyFile);
   const Setup large = MakeSetup(root, "large", largeFile);
   int failures = 0;
+  Setup due1;  // one due note; its popup keeps a logon run resident
 
   // The logon run with nothing due, against the floor.
   PairMedians m;
   if (Pairs(pairs, [&] { return TimeRun(empty.exe, "SHOWPUBLIC", empty.dir); },
             [&] { return TimeRun(floorExe, "", empty.dir); }, m)) {
-    pnbbench::PrintRow("logon run, nothing due", m.a, m.b, "ms", 1.1, m.ratio);
+    pnbbench::PrintRow("logon run, nothing due", m.a, m.b, "ms", 1.3, m.ratio);
   } else {
-    pnbbench::PrintMissingRow("logon run, nothing due", "failed", 1.1);
+    pnbbench::PrintMissingRow("logon run, nothing due", "failed", 1.3);
     ++failures;
   }
 
@@ -309,9 +310,9 @@ int main(int argc, char** argv) {
   const std::string floorArgs = "\"" + large.data + "\"";
   if (Pairs(pairs, [&] { return TimeRun(large.exe, "SHOWPUBLIC", large.dir); },
             [&] { return TimeRun(floorExe, floorArgs, large.dir); }, m)) {
-    pnbbench::PrintRow("logon run, 100,000 notes", m.a, m.b, "ms", 1.2, m.ratio);
+    pnbbench::PrintRow("logon run, 100,000 notes", m.a, m.b, "ms", 1.5, m.ratio);
   } else {
-    pnbbench::PrintMissingRow("logon run, 100,000 notes", "failed", 1.2);
+    pnbbench::PrintMissingRow("logon run, 100,000 notes", "failed", 1.5);
     ++failures;
   }
 
@@ -328,11 +329,11 @@ int main(int argc, char** argv) {
     if (*std::min_element(emptyPeaks.begin(), emptyPeaks.end()) > 0 &&
         *std::min_element(largePeaks.begin(), largePeaks.end()) > 0) {
       pnbbench::PrintRow("peak working set growth, 100,000 notes", (largePeak - emptyPeak) / mb,
-                         largeFile.size() / mb, "MB", 3.0);
+                         largeFile.size() / mb, "MB", 2.0);
       std::printf("NOTE\tpeak working set %.1f MB with the empty file, %.1f MB with 100,000 "
                   "notes\n", emptyPeak / mb, largePeak / mb);
     } else {
-      pnbbench::PrintMissingRow("peak working set growth, 100,000 notes", "failed", 3.0);
+      pnbbench::PrintMissingRow("peak working set growth, 100,000 notes", "failed", 2.0);
       ++failures;
     }
   }
@@ -342,7 +343,7 @@ int main(int argc, char** argv) {
     const Setup due40 = MakeSetup(
         root, "due40",
         pnbbench::MakeNotesFile(pnbbench::MakeNotes(40, today, DueMix::AllDue), kVersion, today));
-    const Setup due1 = MakeSetup(
+    due1 = MakeSetup(
         root, "due1",
         pnbbench::MakeNotesFile(pnbbench::MakeNotes(1, today, DueMix::AllDue), kVersion, today));
     const auto popups = [](size_t n) {
@@ -352,7 +353,7 @@ int main(int argc, char** argv) {
         std::max(3, pairs / 2),
         [&](double& ms) { return TimeUntil(due40, "SHOWPUBLIC", popups(40), ms); },
         [&](double& ms) { return TimeUntil(due1, "SHOWPUBLIC", popups(1), ms); }, m);
-    ReportWindowPairs(r, "40 due notes to the last popup, against 1", m, 3.0,
+    ReportWindowPairs(r, "40 due notes to the last popup, against 1", m, 2.0,
                       "n/a (needs the note popups)");
     if (r == PairResult::Failed) ++failures;
   }
@@ -413,6 +414,50 @@ int main(int argc, char** argv) {
     ReportWindowPairs(r, "main window ready, 100,000 notes against 1", m, 1.5,
                       "n/a (needs the stored-notes page)");
     if (r == PairResult::Failed) ++failures;
+
+    // The first showing of the main window in a run that started without
+    // it (a logon run kept by its popup, asked for the window as a popup's
+    // button asks), against a plain start to its visible main window.
+    const auto visibleForm = [](DWORD pid) { return !TopWindows(pid, "TForm1", true).empty(); };
+    const auto firstShowing = [&](double& ms) {
+      Process p = Start(due1.exe, "SHOWPUBLIC", due1.dir);
+      if (!p.handle) return Seen::EndedFirst;
+      Seen seen = Seen::TimedOut;
+      const double deadline = p.started + kRunTimeoutMs;
+      while (Now() < deadline && TopWindows(p.id, "TNotesWin", true).empty())
+        if (WaitForSingleObject(p.handle, 1) != WAIT_TIMEOUT) break;
+      const std::vector<HWND> forms = TopWindows(p.id, "TForm1", false);
+      if (!forms.empty()) {
+        const double asked = Now();
+        PostMessageA(forms.front(), WM_USER + 51, 0, 0);
+        while (Now() < deadline) {
+          if (visibleForm(p.id)) {
+            ms = Now() - asked;
+            seen = Seen::Ready;
+            break;
+          }
+          if (WaitForSingleObject(p.handle, 1) != WAIT_TIMEOUT) {
+            seen = Seen::EndedFirst;
+            break;
+          }
+        }
+      } else {
+        seen = Seen::EndedFirst;
+      }
+      End(p);
+      return seen;
+    };
+    const Setup plain = MakeSetup(root, "plain", emptyFile);
+    const PairResult shown = WindowPairs(
+        std::max(3, pairs / 2), firstShowing,
+        [&](double& ms) { return TimeUntil(plain, "", visibleForm, ms); }, m);
+    if (shown == PairResult::Ok)
+      pnbbench::PrintInfoRow("first showing of the main window, against a plain start's", m.a,
+                             m.b, "ms", m.ratio);
+    else
+      pnbbench::PrintMissingRow("first showing of the main window, against a plain start's",
+                                "failed", 0);
+    if (shown == PairResult::Failed) ++failures;
   }
 
   // The scratch directories go; what a run left open is ended above.

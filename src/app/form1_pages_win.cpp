@@ -6,24 +6,44 @@
 #include <commctrl.h>
 
 #include "notes/shell_state.h"
+#include "editor/editor_logic.h"
 #include "schedule/date_macros.h"
+#include "parameters/parameters.h"
 
 namespace pnb {
 
 void TForm1::ResetMainWindow(bool full) {
-  // Hides the credits; the about page's last-access line and shortcut
-  // marker do not depend on the full preparation.
-  TabSheet5.Reset();
   if (full) {
     // From now on Escape reaches FormKeyUp, and later showings of the
     // window only reset the editor.
     pagesPending_ = false;
     // The first preparation checks the preference choices, which marks the
-    // settings for writing back at the end of the run.
+    // settings for writing back at the end of the run, and stores an
+    // unknown date format back as ISO.
     settingsDirty_ = true;
     model_.ShownOwners.clear();
-    TabSheet5.PrepareFirstTime();
+    bool dirty = false;
+    ChooseDateFormat(DateFormatChoice(options_.rUsrDtFmt), options_, dirty);
     if (!(ShellFlags & PopupsShown)) TrayPopMenu.Prepare(lang_, false);
+  }
+  if (pagesBuilt_) {
+    ResetPages(full, notesFile_.header.lastAccess);
+  } else {
+    // Not built yet: what the reset would have shown waits for the pages.
+    unbuilt_.fullPrepared = unbuilt_.fullPrepared || full;
+    unbuilt_.lastAccess = notesFile_.header.lastAccess;
+    unbuilt_.ownerCombo = EditorEnablingFor(model_, options_).ownerCombo;
+    if (full) ShowStatusHint(lang_.Text("nfo_waiting"));
+  }
+  edit_ = EditState();
+}
+
+void TForm1::ResetPages(bool full, DateValue lastAccess) {
+  // Hides the credits; the about page's last-access line and shortcut
+  // marker do not depend on the full preparation.
+  TabSheet5.Reset(lastAccess);
+  if (full) {
+    TabSheet5.PrepareFirstTime();
     ShowStatusHint(lang_.Text("nfo_waiting"));
   }
   // The editor's reset: on full also the date, the mail options and the
@@ -32,7 +52,6 @@ void TForm1::ResetMainWindow(bool full) {
   // Refills the unit, counting and weekday lists and the dated caption.
   ApplyLanguage();
   TabSheet2.FillNoteListView();
-  edit_ = EditState();
 }
 
 void TForm1::FillNoteListView() { TabSheet2.FillNoteListView(); }

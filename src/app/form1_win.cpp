@@ -85,9 +85,31 @@ bool TForm1::Create(HINSTANCE instance) {
   // Popups are owned by the application window: no taskbar button each.
   display_.reset(new NoteDisplay(hwnd(), application_, lang_,
                                  [this](const std::string& tip) { tray_.SetTip(tip); }));
-  if (!CreateControls()) return false;
   FormCreate();
   return true;
+}
+
+bool TForm1::EnsurePages() {
+  if (pagesBuilt_) return true;
+  pagesBuilt_ = true;
+  // The common controls are needed by the pages alone.
+  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&icc);
+  const bool created = CreateControls();
+  // The pages take up what the start-up and the commands gave them, in the
+  // order they would have had it.
+  TabSheet1.SetOwners(unbuilt_.owners);
+  if (unbuilt_.fullPrepared) {
+    ResetPages(true, unbuilt_.lastAccess);
+    EnableWindow(TabSheet1.ComboBox3, unbuilt_.ownerCombo);
+  } else {
+    ApplyLanguage();
+  }
+  for (const std::string& name : unbuilt_.selections) TabSheet1.SelectOwnerInCombo(name);
+  if (unbuilt_.counted) TabSheet5.SetCounts(unbuilt_.notes, unbuilt_.knownApps);
+  if (unbuilt_.hinted) ShowStatusHint(unbuilt_.hint);
+  unbuilt_ = UnbuiltPages();
+  return created;
 }
 
 bool TForm1::CreateControls() {
@@ -154,7 +176,10 @@ void TForm1::FormCreate() {
 
   std::vector<std::string> owners;
   for (const tNotesOwner& owner : model_.KnownApps) owners.push_back(owner.name);
-  TabSheet1.SetOwners(owners);
+  if (pagesBuilt_)
+    TabSheet1.SetOwners(owners);
+  else
+    unbuilt_.owners = std::move(owners);
 
   ResetMainWindow(pagesPending_);
   commandRunning_ = true;
@@ -197,6 +222,7 @@ int TForm1::Run() {
     if (closePending_) PostMessageA(hwnd(), WM_CLOSE, 0, 0);
     if (!forwarded_.empty()) PostMessageA(hwnd(), kMsgRunForwarded, 0, 0);
     if (showMainAtStart_) {
+      EnsurePages();
       ShowWindow(hwnd(), SW_SHOWNORMAL);
       SetForegroundWindow(hwnd());
     }
@@ -286,6 +312,10 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       FormPaint();
       return 0;
     }
+    case WM_SHOWWINDOW:
+      // Whoever shows the window, it shows with its pages.
+      if (wParam) EnsurePages();
+      return Default(msg, wParam, lParam);
     case WM_CLOSE: OnClose(); return 0;
     // The session may end: the notes are written when it does.
     case WM_QUERYENDSESSION: return TRUE;
@@ -440,6 +470,7 @@ void TForm1::OnPopupClosed() {
 }
 
 void TForm1::ShowMainWindow() {
+  EnsurePages();
   ShowWindow(hwnd(), SW_SHOWNORMAL);
   EnableWindow(hwnd(), TRUE);
   SetForegroundWindow(hwnd());
@@ -447,6 +478,7 @@ void TForm1::ShowMainWindow() {
 
 void TForm1::OnShowMain() {
   if (!(ShellFlags & MainWindowShown)) {
+    EnsurePages();
     ResetMainWindow(pagesPending_);
     ShellFlags |= MainWindowShown;
   }
@@ -533,6 +565,7 @@ void TForm1::EndApplication() {
 }
 
 void TForm1::ApplyLanguage() {
+  if (!pagesBuilt_) return;  // the pages take the texts when they are built
   const char* keys[] = {"btn_addNote", "cpn_storedNotes", "cpn_parms"};
   for (int i = 0; i < 3; ++i) {
     TCITEMA item = {};
@@ -549,6 +582,11 @@ void TForm1::ApplyLanguage() {
 }
 
 void TForm1::ShowStatusHint(const std::string& text) {
+  if (!pagesBuilt_) {
+    unbuilt_.hinted = true;
+    unbuilt_.hint = text;
+    return;
+  }
   HDC dc = GetDC(StatusBar1);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(StatusBar1, WM_GETFONT, 0, 0)));
   SIZE textSize = {}, spaceSize = {};
@@ -562,10 +600,23 @@ void TForm1::ShowStatusHint(const std::string& text) {
   SendMessageA(StatusBar1, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(centred.c_str()));
 }
 
-void TForm1::SelectOwnerInCombo(const std::string& name) { TabSheet1.SelectOwnerInCombo(name); }
+void TForm1::SelectOwnerInCombo(const std::string& name) {
+  if (pagesBuilt_)
+    TabSheet1.SelectOwnerInCombo(name);
+  else if (!name.empty())
+    unbuilt_.selections.push_back(name);
+}
 
 void TForm1::NoteListChanged() {
-  TabSheet5.SetCounts(model_.NoteList.size(), static_cast<int32_t>(model_.KnownApps.size()));
+  const size_t notes = model_.NoteList.size();
+  const int32_t knownApps = static_cast<int32_t>(model_.KnownApps.size());
+  if (pagesBuilt_) {
+    TabSheet5.SetCounts(notes, knownApps);
+    return;
+  }
+  unbuilt_.counted = true;
+  unbuilt_.notes = notes;
+  unbuilt_.knownApps = knownApps;
 }
 
 void TForm1::UpdateTrayTip() {

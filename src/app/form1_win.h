@@ -89,6 +89,11 @@ private:
   };
 
   LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  // Builds the status bar, the tab control and the pages the first time the
+  // window is to be seen, and gives them what the run did meanwhile. A run
+  // that never shows the window never builds them. False when a control
+  // could not be created.
+  bool EnsurePages();
   bool CreateControls();
   void FormCreate();
   bool FormClose();  // true: the close goes ahead
@@ -132,6 +137,9 @@ private:
   // The note pages' side of the main window (form1_pages_win.cpp): the
   // refresh, turning the pages, and what one page asks of another.
   void ResetMainWindow(bool full) override;
+  // The pages' share of ResetMainWindow; lastAccess is the about page's
+  // date.
+  void ResetPages(bool full, DateValue lastAccess);
   void FillNoteListView() override;
   void StoredNotesChanged() override { NoteListChanged(); }
   bool LoadNoteInEditor(int32_t index) override;
@@ -183,6 +191,21 @@ private:
   bool quitRequested_ = false;
   bool settingsDirty_ = false;
   bool pagesPending_ = true;
+  bool pagesBuilt_ = false;  // the status bar, tab control and pages exist
+  // What the pages are to show when they are built, kept while they are
+  // not, as they would have shown it.
+  struct UnbuiltPages {
+    bool fullPrepared = false;   // the full preparation ran
+    DateValue lastAccess = 0;    // the about page's date at the last reset
+    bool ownerCombo = false;     // the owner list enabled at the last reset
+    std::vector<std::string> owners;      // the owner list of the start-up
+    std::vector<std::string> selections;  // names selected in it since, in order
+    bool counted = false;
+    size_t notes = 0;            // the about page's counters
+    int32_t knownApps = 0;
+    bool hinted = false;
+    std::string hint;            // the status bar's last hint
+  } unbuilt_;
   bool showMainAtStart_ = false;
   bool endRequested_ = false;
   bool blinking_ = false;

@@ -33,7 +33,8 @@ void MainCommandHost::EnableAutoStart() {
                                                  true, form_.options_, form_.settingsDirty_);
   ReportRegistryFailure(r.install);
   ReportRegistryFailure(r.run);
-  form_.TabSheet5.RefreshAutoStartLines();
+  // Pages built later read the state when they are prepared.
+  if (form_.pagesBuilt_) form_.TabSheet5.RefreshAutoStartLines();
 }
 
 int32_t MainCommandHost::ShowDueNotes(int32_t ownerId) {

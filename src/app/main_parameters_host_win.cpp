@@ -6,6 +6,7 @@
 #include "ui/dialogs_win.h"
 #include "app/form1_win.h"
 #include "mail/mail_note.h"
+#include "platform/platform_win.h"
 #include "parameters/parameters.h"
 
 namespace pnb {
@@ -24,6 +25,7 @@ DateValue MainParametersHost::LastAccess() const { return form_.notesFile_.heade
 
 void MainParametersHost::OpenUrl(const std::string& url) {
   // Whatever the shell makes of it, nothing is shown.
+  EnsureComApartment();
   ShellExecuteA(form_.hwnd(), "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

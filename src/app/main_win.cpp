@@ -1,8 +1,6 @@
 // Program entry: the first start becomes the resident instance; a later
 // start hands its arguments to it and ends at once.
 #include <windows.h>
-#include <commctrl.h>
-#include <objbase.h>
 
 #include "ui/dialogs_win.h"
 #include "app/form1_win.h"
@@ -23,9 +21,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
   }
 
-  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
-  InitCommonControlsEx(&icc);
-  CoInitialize(nullptr);  // shell links need a single-threaded apartment
 
   int code = 1;
   try {
@@ -52,6 +47,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     MessageBoxA(nullptr, "Pinnacleboard ran out of memory and has to stop.", "Pinnacleboard",
                 MB_OK | MB_ICONERROR);
   }
-  CoUninitialize();
   return code;
 }

@@ -5,6 +5,8 @@
 
 #include <deque>
 
+#include "platform/platform_win.h"
+
 namespace pnb {
 
 namespace {
@@ -157,6 +159,7 @@ int32_t WinMapiSender::Send(const MailMessage& message) {
 }
 
 int64_t WinShellOpener::OpenUrl(const std::string& url) {
+  EnsureComApartment();  // a mailto: handler may be a COM server
   const HINSTANCE result = ShellExecuteA(parent_, nullptr, url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   return static_cast<int64_t>(reinterpret_cast<INT_PTR>(result));
 }

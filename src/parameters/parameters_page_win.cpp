@@ -365,10 +365,10 @@ void TParametersPage::PrepareFirstTime() {
   SetWindowTextA(Label15, VersionLine(host_.Program().Version()).c_str());
 }
 
-void TParametersPage::Reset() {
+void TParametersPage::Reset(DateValue lastAccess) {
   ShowWindow(Panel3, SW_HIDE);
   InvalidateRect(Label3, nullptr, TRUE);
-  SetWindowTextA(Label28, LastAccessLine(services_.Lang(), host_.LastAccess()).c_str());
+  SetWindowTextA(Label28, LastAccessLine(services_.Lang(), lastAccess).c_str());
   SetWindowTextA(Label16, "");
 }
 

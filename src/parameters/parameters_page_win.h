@@ -28,7 +28,9 @@ public:
   // and the version.
   void PrepareFirstTime();
   // Every page reset: the credits are hidden and the last access rewritten.
-  void Reset();
+  void Reset() { Reset(host_.LastAccess()); }
+  // The same with the last-access date the reset is to show.
+  void Reset(DateValue lastAccess);
   // "Stored notes : n" and "Know apps : n" on the about page.
   void SetCounts(size_t notes, int32_t knownApps);
   // The autostart state lines and the about page's autostart line, from

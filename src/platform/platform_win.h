@@ -29,6 +29,11 @@ std::string ReadWholePath(const std::function<DWORD(wchar_t*, DWORD)>& get);
 // backslash; empty when the user has none.
 std::string UserAppDataDir();
 
+// Joins a single-threaded COM apartment on the calling thread the first
+// time it is asked, for the shell links and the shell's open command; runs
+// that use neither never load COM.
+void EnsureComApartment();
+
 // The local date and time.
 class WinClock : public Clock {
 public:

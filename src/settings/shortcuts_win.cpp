@@ -59,6 +59,7 @@ ShortcutResult UpdateShortcutIn(ShortcutMode mode, const std::string& folderPath
                                 const std::string& commandWord, const std::string& exePath,
                                 const LanguageTable& lang) {
   ShortcutResult result;
+  EnsureComApartment();
   ComRef<IShellLinkW> link;
   result.objectError = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
                                         IID_IShellLinkW, reinterpret_cast<void**>(&link.p));

@@ -9,6 +9,7 @@
 
 #include "ui/dialogs_win.h"
 #include "app/instance_win.h"
+#include "editor/page_control_ids.h"
 #include "support/fake_settings_store.h"
 #include "support/file_image.h"
 #include "support/recording_dialogs.h"
@@ -274,6 +275,49 @@ TEST_F(Form1Test, TabMovesThroughThePageControls) {
   EXPECT_TRUE(intoRules);
   EXPECT_FALSE(intoMail);
   EXPECT_TRUE(round);
+  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  form.Run();
+}
+
+// The child windows of the main window, at every depth.
+std::vector<HWND> ChildWindows(HWND parent) {
+  std::vector<HWND> found;
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM all) {
+        reinterpret_cast<std::vector<HWND>*>(all)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(Form1Test, ARunThatShowsNothingBuildsNoPagesAndStillWritesItsSettings) {
+  TForm1 form(dialogs, registry, runKey, program, {"SHOWPUBLIC"});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  EXPECT_TRUE(ChildWindows(form.hwnd()).empty());
+  EXPECT_EQ(form.Run(), 0);
+  std::string format;
+  EXPECT_TRUE(registry.Get("rUsrDtFmt", format)) << "the full preparation marks the settings";
+}
+
+TEST_F(Form1Test, PagesBuiltAtTheFirstShowingShowWhatTheStartUpGaveThem) {
+  // ADDPRIVATE registers a second owner after the preparation: the owner
+  // list holds it, selected, and stays locked as the preparation left it.
+  TForm1 form(dialogs, registry, runKey, program, {"ADDPRIVATE", "Second"});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  EXPECT_TRUE(ChildWindows(form.hwnd()).empty());
+  ShowWindow(form.hwnd(), SW_SHOW);
+  HWND owners = nullptr;
+  for (HWND w : ChildWindows(form.hwnd()))
+    if (GetDlgCtrlID(w) == kComboBox3) owners = w;
+  ASSERT_NE(owners, nullptr);
+  ASSERT_EQ(SendMessageA(owners, CB_GETCOUNT, 0, 0), 2);
+  char text[64] = {};
+  SendMessageA(owners, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, kOwnName);
+  EXPECT_EQ(SendMessageA(owners, CB_GETCURSEL, 0, 0), 1) << "Second";
+  EXPECT_FALSE(IsWindowEnabled(owners));
   PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
   form.Run();
 }

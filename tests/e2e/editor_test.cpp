@@ -475,6 +475,10 @@ TEST(Editor, NotesStayPutWhilePopupsShowThem) {
   w.process = p;
   w.main = Scenario::WaitWindow(p, "TForm1");
   ASSERT_NE(w.main, nullptr);
+  // The stored notes are reached through the main window, as the tray
+  // menu's command opens it.
+  PostMessageA(w.main, WM_COMMAND, kCmdMainWindow, 0);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(w.main) != FALSE; }));
   w.SelectRow(0);
   ASSERT_EQ(w.SelectedRow(), 0);
   for (int command : {kCmdModify, kCmdDelete, kCmdDeleteAll}) {
