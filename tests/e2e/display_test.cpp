@@ -225,11 +225,13 @@ TEST(Display, AClickInTheTextShowsNoCaretAndEscapeClosesAsTheCloseLabelDoes) {
   ASSERT_NE(memo, nullptr);
   PostMessageA(memo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 8));
   PostMessageA(memo, WM_LBUTTONUP, 0, MAKELPARAM(30, 8));
-  for (int i = 0; i < 3; ++i) SendMessageA(memo, WM_NULL, 0, 0);
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(GetWindowThreadProcessId(memo, nullptr), &info);
-  ASSERT_EQ(info.hwndFocus, memo) << "the click put the focus in the text";
+  // A sent message overtakes the posted clicks: wait for the focus itself.
+  const DWORD thread = GetWindowThreadProcessId(memo, nullptr);
+  ASSERT_TRUE(WaitUntil([&] {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && info.hwndFocus == memo;
+  })) << "the click put the focus in the text";
 
   // A caret blinks every half second: the text stays as it is.
   RECT r;

@@ -127,11 +127,15 @@ struct Keyboard {
     GetGUIThreadInfo(thread, &info);
     return info.hwndFocus;
   }
+  // The program may still be turning a page when it is asked: try again
+  // until the focus lands or a second has passed.
   bool FocusOn(HWND control) const {
-    AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
-    SetFocus(control);
-    AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
-    return Focus() == control;
+    return WaitUntil([&] {
+      AttachThreadInput(GetCurrentThreadId(), thread, TRUE);
+      SetFocus(control);
+      AttachThreadInput(GetCurrentThreadId(), thread, FALSE);
+      return Focus() == control;
+    }, 1000);
   }
   void Press(WORD vk) const {
     const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16;
