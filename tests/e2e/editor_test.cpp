@@ -424,9 +424,11 @@ TEST(Editor, ModifyThenSaveKeepsWhatTheUserDidNotTouch) {
   w.Type(kEdit2, "Long");
   Keyboard(w).FocusOn(w[kMemo1]);
   PostMessageA(w[kMemo1], WM_PASTE, 0, 0);
-  Keyboard(w).Settle();
   // Asked of the control: another process's GetWindowTextLength gives 0.
-  EXPECT_EQ(SendMessageA(w[kMemo1], WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(text.size()));
+  // The paste is posted: wait for it to land.
+  const auto pasted = [&] { return SendMessageA(w[kMemo1], WM_GETTEXTLENGTH, 0, 0); };
+  WaitUntil([&] { return pasted() == static_cast<LRESULT>(text.size()); });
+  EXPECT_EQ(pasted(), static_cast<LRESULT>(text.size()));
   EXPECT_EQ(w.Save(), kFrench.Text("msg_noteSaveOk"));
 
   const std::vector<tPnbNote> notes = CloseAndRead(s, w);
