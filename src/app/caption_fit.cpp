@@ -31,12 +31,13 @@ namespace {
 bool RowsMeet(const Box& a, const Box& b) { return a.y < b.Bottom() && b.y < a.Bottom(); }
 bool ColumnsMeet(const Box& a, const Box& b) { return a.x < b.Right() && b.x < a.Right(); }
 
-// The widest box the caption may take on its own line: it grows away from
-// its aligned edge up to the nearest neighbour on that side, or the edge.
-Box Widened(const std::vector<CaptionBox>& all, size_t self, int parentWidth, int gap) {
+// The widest box the caption may take on its own line, growing leftwards
+// or rightwards up to the nearest neighbour on that side, or the edge.
+Box Widened(const std::vector<CaptionBox>& all, size_t self, int parentWidth, int gap,
+            bool leftwards) {
   const Box& b = all[self].box;
   Box out = b;
-  if (all[self].alignRight) {
+  if (leftwards) {
     int left = gap;
     for (size_t j = 0; j < all.size(); ++j) {
       const Box& o = all[j].box;
@@ -83,12 +84,14 @@ std::vector<FittedBox> FitCaptions(const std::vector<CaptionBox>& children, int 
       out.push_back(f);
       continue;
     }
-    const Box wide = Widened(children, i, parentWidth, gap);
-    if (wide.width >= c.needWidth) {
-      // Just as wide as the caption needs, from the aligned edge.
-      f.box = wide;
+    // Away from the aligned edge first: the text stays where it starts.
+    const Box wide = Widened(children, i, parentWidth, gap, c.alignRight);
+    const Box other = Widened(children, i, parentWidth, gap, !c.alignRight);
+    if (wide.width >= c.needWidth || other.width >= c.needWidth) {
+      // Just as wide as the caption needs, from the edge it keeps.
+      const bool left = wide.width >= c.needWidth ? c.alignRight : !c.alignRight;
       f.box.width = c.needWidth;
-      if (c.alignRight) f.box.x = c.box.Right() - c.needWidth;
+      if (left) f.box.x = c.box.Right() - c.needWidth;
       f.fit = CaptionFit::Grown;
     } else if (c.wrappedHeight &&
                c.box.y + c.wrappedHeight(c.box.width) <= RoomBelow(children, i, c.box, parentHeight, gap)) {

@@ -19,7 +19,9 @@ void KeepBox(HWND hwnd, const Box& b) {
            reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(MAKELONG(b.width, b.height))));
 }
 
-bool KeptBox(HWND hwnd, Box& b) {
+}  // namespace
+
+bool TableBoxOf(HWND hwnd, Box& b) {
   const ULONG_PTR origin = reinterpret_cast<ULONG_PTR>(GetPropA(hwnd, kBoxOrigin));
   const ULONG_PTR size = reinterpret_cast<ULONG_PTR>(GetPropA(hwnd, kBoxSize));
   if (!size) return false;
@@ -29,6 +31,8 @@ bool KeptBox(HWND hwnd, Box& b) {
   b.height = static_cast<short>(HIWORD(size));
   return true;
 }
+
+namespace {
 
 Box BoxInParent(HWND hwnd) {
   RECT r;
@@ -44,7 +48,7 @@ std::string ClassOf(HWND hwnd) {
 }
 
 // What part a child takes in fitting: a caption to fit, or room only.
-enum class Kind { Room, Label, Button, Check, Picker };
+enum class Kind { Room, Label, Button, Check, Picker, List };
 
 Kind KindOf(HWND hwnd) {
   const std::string cls = ClassOf(hwnd);
@@ -60,6 +64,8 @@ Kind KindOf(HWND hwnd) {
     return Kind::Check;
   }
   if (lstrcmpiA(cls.c_str(), DATETIMEPICK_CLASSA) == 0) return Kind::Picker;
+  if (lstrcmpiA(cls.c_str(), WC_COMBOBOXA) == 0 && (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
+    return Kind::List;
   return Kind::Room;
 }
 
@@ -74,10 +80,9 @@ SIZE TextSize(HWND control, const std::string& text, int wrapWidth) {
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-// The picker's text: its date in its own format.
+// The picker's text in its long date format, for pickers that cannot tell
+// their ideal size.
 std::string PickerText(HWND picker) {
-  // The picker draws its date with the long date format; the widest day
-  // and month names give the room any date needs.
   SYSTEMTIME st = {};
   SendMessageA(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
   char text[128] = {};
@@ -93,6 +98,7 @@ int Chrome(HWND control, Kind kind) {
     case Kind::Check: return ScaleForDpi(13 + 6, dpi);  // the mark and its gap
     case Kind::Button: return ScaleForDpi(12, dpi);
     case Kind::Picker: return GetSystemMetrics(SM_CXVSCROLL) + ScaleForDpi(12, dpi);
+    case Kind::List: return GetSystemMetrics(SM_CXVSCROLL) + ScaleForDpi(8, dpi);
     default: return 0;
   }
 }
@@ -133,7 +139,12 @@ Fn User32Function(const char* name) {
 
 }  // namespace
 
-int SystemDpi() {
+namespace {
+
+int dpiOverride = 0;
+
+// The scale the system's metrics come at.
+int MetricsDpi() {
   static const int dpi = [] {
     if (auto fn = User32Function<GetDpiForSystemFn>("GetDpiForSystem"))
       return static_cast<int>(fn());
@@ -145,7 +156,14 @@ int SystemDpi() {
   return dpi;
 }
 
+}  // namespace
+
+void OverrideDpi(int dpi) { dpiOverride = dpi; }
+
+int SystemDpi() { return dpiOverride ? dpiOverride : MetricsDpi(); }
+
 int DpiOf(HWND hwnd) {
+  if (dpiOverride) return dpiOverride;
   static const auto fn = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
   if (fn && hwnd) {
     const UINT dpi = fn(hwnd);
@@ -172,7 +190,7 @@ HFONT UiFont(int dpi) {
       metrics.lfMessageFont.lfHeight = wide.lfMessageFont.lfHeight;
   } else {
     SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, SystemDpi());
+    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, MetricsDpi());
   }
   const HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
   fonts[dpi] = font;
@@ -202,13 +220,60 @@ HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD exStyl
 
 SIZE CaptionNeed(HWND control) {
   const Kind kind = KindOf(control);
-  const std::string text = kind == Kind::Picker ? PickerText(control) : WindowTextOf(control);
-  SIZE size = TextSize(control, text, 0);
+  if (kind == Kind::Picker) {
+    // The picker knows the room its fields take, each as wide as its
+    // widest value; older pickers do not answer.
+    SIZE ideal = {};
+    if (SendMessageA(control, DTM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) && ideal.cx > 0)
+      return ideal;
+  }
+  SIZE size = {};
+  if (kind == Kind::List) {
+    // The widest item.
+    const int count = static_cast<int>(SendMessageA(control, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      const LRESULT len = SendMessageA(control, CB_GETLBTEXTLEN, i, 0);
+      if (len <= 0) continue;
+      std::string item(static_cast<size_t>(len) + 1, '\0');
+      SendMessageA(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&item[0]));
+      item.resize(static_cast<size_t>(len));
+      const SIZE one = TextSize(control, item, 0);
+      size.cx = std::max(size.cx, one.cx);
+      size.cy = std::max(size.cy, one.cy);
+    }
+  } else {
+    size = TextSize(control, kind == Kind::Picker ? PickerText(control) : WindowTextOf(control), 0);
+  }
   size.cx += Chrome(control, kind);
   return size;
 }
 
-void FitChildCaptions(HWND parent) {
+namespace {
+
+// The long date without its day of the week ("MMMM d, yyyy" for
+// "dddd, MMMM d, yyyy"): the whole date where the long one has no room.
+std::string LongDateWithoutWeekday() {
+  char pattern[128] = {};
+  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, pattern, sizeof pattern);
+  std::string p = pattern;
+  const size_t at = p.find("dddd");
+  if (at == std::string::npos) return p;
+  p.erase(at, 4);
+  const auto separator = [](char ch) { return ch == ' ' || ch == ',' || ch == '.'; };
+  while (!p.empty() && separator(p.front())) p.erase(0, 1);
+  while (!p.empty() && separator(p.back())) p.pop_back();
+  return p;
+}
+
+}  // namespace
+
+// again: whether a cut date picker may take its shorter date and the
+// children be fitted once more.
+static void FitChildCaptionsOnce(HWND parent, bool again);
+
+void FitChildCaptions(HWND parent) { FitChildCaptionsOnce(parent, true); }
+
+static void FitChildCaptionsOnce(HWND parent, bool again) {
   std::vector<HWND> children;
   for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
   std::vector<CaptionBox> boxes;
@@ -217,7 +282,7 @@ void FitChildCaptions(HWND parent) {
     CaptionBox b;
     const Kind kind = KindOf(c);
     Box kept;
-    const bool fitted = kind != Kind::Room && KeptBox(c, kept);
+    const bool fitted = kind != Kind::Room && TableBoxOf(c, kept);
     b.box = fitted ? kept : BoxInParent(c);
     b.visible = (GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE) != 0;
     if (fitted) {
@@ -239,9 +304,25 @@ void FitChildCaptions(HWND parent) {
   GetClientRect(parent, &client);
   const int gap = ScaleForDpi(2, DpiOf(parent));
   const std::vector<FittedBox> fitted = FitCaptions(boxes, client.right, client.bottom, gap);
+  bool shortened = false;
   for (size_t i = 0; i < children.size(); ++i) {
     const HWND c = children[i];
-    if (kinds[i] != Kind::Room) {
+    if (kinds[i] == Kind::Picker && fitted[i].fit == CaptionFit::Cut && again) {
+      // No room for the long date: the whole date without its weekday.
+      SendMessageA(c, DTM_SETFORMATA, 0,
+                   reinterpret_cast<LPARAM>(LongDateWithoutWeekday().c_str()));
+      shortened = true;
+    }
+    if (kinds[i] == Kind::List) {
+      // A closed list keeps its dropped height; its open list is as wide as
+      // its widest item.
+      const Box& b = fitted[i].box;
+      RECT dropped = {};
+      SendMessageA(c, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+      SetWindowPos(c, nullptr, b.x, b.y, b.width, dropped.bottom - dropped.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SendMessageA(c, CB_SETDROPPEDWIDTH, std::max(b.width, boxes[i].needWidth), 0);
+    } else if (kinds[i] != Kind::Room) {
       const Box& b = fitted[i].box;
       const bool cut = fitted[i].fit == CaptionFit::Cut;
       SetWindowPos(c, nullptr, b.x, b.y, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -263,6 +344,7 @@ void FitChildCaptions(HWND parent) {
     if (GetWindow(c, GW_CHILD) && (GetWindowLongA(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT))
       FitChildCaptions(c);
   }
+  if (shortened) FitChildCaptionsOnce(parent, false);
 }
 
 std::string WindowTextOf(HWND hwnd) {

@@ -31,6 +31,9 @@ struct ControlDef {
 // knows per-window scales, else the system's.
 int DpiOf(HWND hwnd);
 int SystemDpi();
+// Makes every window of the process take dpi as its scale (0: the
+// system's again), to check a layout at another scale on one screen.
+void OverrideDpi(int dpi);
 
 // The font of dialogs and controls (the system's message font) for a DPI,
 // made once per DPI and kept for the run.
@@ -42,6 +45,10 @@ HFONT UiFont();  // at the system's DPI
 // with, from which FitChildCaptions starts again each time.
 HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD exStyle, int x, int y,
                    int width, int height, int id, const char* caption);
+
+// The box a control was made with (client pixels of its parent); false for
+// a window not made by CreateControl.
+bool TableBoxOf(HWND control, Box& box);
 
 // A box of 96-DPI pixels inside parent, at parent's DPI.
 Box ScaledIn(HWND parent, int x, int y, int width, int height);

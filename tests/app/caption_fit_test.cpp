@@ -47,6 +47,11 @@ const Row kRows[] = {
     // Right-aligned with room on its left: grows leftwards.
     {"right-aligned label", {100, 120, 60, 16}, 90, false, true, true, CaptionFit::Grown},
     {"list after it", {164, 117, 100, 21}, 0, false, false, true, CaptionFit::Fits},
+    // The label of an edit, the edit right after it: grows leftwards into
+    // the room after the control before it.
+    {"edit before", {280, 150, 40, 21}, 0, false, false, true, CaptionFit::Fits},
+    {"label of the next edit", {380, 154, 30, 16}, 50, false, false, true, CaptionFit::Grown},
+    {"its edit", {412, 150, 50, 21}, 0, false, false, true, CaptionFit::Fits},
 };
 constexpr Box kParent{0, 0, 465, 213};
 constexpr int kGap = 4;
@@ -109,6 +114,16 @@ TEST(FitCaptions, AGrownBoxIsJustAsWideAsItsCaptionFromItsAlignedEdge) {
   EXPECT_EQ(fitted[0].box.width, 70);
   EXPECT_EQ(fitted[1].box.Right(), 250);
   EXPECT_EQ(fitted[1].box.width, 80);
+
+  // Left-aligned but hemmed in on the right: the same right edge, grown to
+  // the left.
+  children[0].box = {100, 10, 50, 16};
+  children[1].box = {152, 10, 50, 16};
+  children[1].needWidth = 0;
+  const std::vector<FittedBox> left = FitCaptions(children, 400, 100, 2);
+  EXPECT_EQ(left[0].fit, CaptionFit::Grown);
+  EXPECT_EQ(left[0].box.x, 80);
+  EXPECT_EQ(left[0].box.Right(), 150);
 }
 
 }  // namespace

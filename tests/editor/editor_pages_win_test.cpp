@@ -167,10 +167,15 @@ TEST(EditorPage, ControlsStandWhereTheLayoutPutsThem) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(GetParent(c.control), c.parent);
     const RECT r = InParent(c.control);
-    EXPECT_EQ(r.left, c.x);
     EXPECT_EQ(r.top, c.y);
-    if (c.w) {
-      EXPECT_EQ(r.right - r.left, c.w);
+    Box table;
+    ASSERT_TRUE(TableBoxOf(c.control, table));
+    EXPECT_EQ(table.x, c.x);
+    if (r.left != c.x || (c.w && r.right - r.left != c.w)) {
+      // Widened only to hold its caption in the system's font, keeping one
+      // of its edges.
+      EXPECT_EQ(r.right - r.left, CaptionNeed(c.control).cx);
+      EXPECT_TRUE(r.left == table.x || r.right == table.Right());
     }
     // A closed drop-down list is as high as its font makes it.
     if (c.h) {
