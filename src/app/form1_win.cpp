@@ -66,7 +66,8 @@ bool TForm1::Create(HINSTANCE instance) {
   // A fixed single border without minimise box, 494 x 469 client pixels,
   // centred on the screen.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  RECT r = {0, 0, kClientWidth, kClientHeight};
+  const int dpi = SystemDpi();
+  RECT r = {0, 0, ScaleForDpi(kClientWidth, dpi), ScaleForDpi(kClientHeight, dpi)};
   AdjustWindowRectEx(&r, style, FALSE, 0);
   const int w = r.right - r.left, h = r.bottom - r.top;
   const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
@@ -123,8 +124,9 @@ bool TForm1::CreateControls() {
 
   // Tab and Shift+Tab go down into the pages and their sub-pages.
   PageControl1 = CreateControl(hwnd(), WC_TABCONTROLA, WS_CLIPSIBLINGS | WS_TABSTOP,
-                               WS_EX_CONTROLPARENT, 0, 0, client.right, pagesHeight, 102, "");
+                               WS_EX_CONTROLPARENT, 0, 0, 0, 0, 102, "");
   if (!StatusBar1 || !PageControl1) return false;
+  MoveWindow(PageControl1, 0, 0, client.right, pagesHeight, FALSE);
   for (int i = 0; i < 3; ++i) {
     TCITEMA item = {};
     item.mask = TCIF_TEXT;

@@ -1,5 +1,6 @@
 #include "display/note_display_win.h"
 
+#include "ui/controls_win.h"
 #include "schedule/due.h"
 
 namespace pnb {
@@ -52,8 +53,10 @@ void NoteDisplay::DestroyAll() {
 }
 
 void NoteDisplay::ScreenSize(int32_t& width, int32_t& height) {
-  width = GetSystemMetrics(SM_CXSCREEN);
-  height = GetSystemMetrics(SM_CYSCREEN);
+  // In the popups' own pixels (96 to the inch), as the cascade counts.
+  const int dpi = SystemDpi();
+  width = MulDiv(GetSystemMetrics(SM_CXSCREEN), kBaseDpi, dpi);
+  height = MulDiv(GetSystemMetrics(SM_CYSCREEN), kBaseDpi, dpi);
 }
 
 PopupWindow NoteDisplay::CreatePopup(const PopupFill& fill) {

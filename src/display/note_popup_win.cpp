@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/controls_win.h"
+
 namespace pnb {
 
 namespace {
@@ -40,13 +42,11 @@ std::vector<std::string> InstalledFontNames() {
   return names;
 }
 
-// A font of name at a point size, as the form's fonts are given.
+// A font of name at a point size, as the form's fonts are given, in the
+// popup's own pixels (96 to the inch): the paint scales them with the rest.
 HFONT MakeFont(const std::string& name, int points, bool bold) {
-  HDC dc = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
   LOGFONTA lf = {};
-  lf.lfHeight = -MulDiv(points, dpi, 72);
+  lf.lfHeight = -MulDiv(points, kBaseDpi, 72);
   lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
@@ -107,7 +107,8 @@ bool TNotesWin::Create(HWND owner) {
   addFontBold_ = MakeFont(font_.name, 7, true);
   hideFont_ = MakeFont("MS Sans Serif", 24, true);
   LOGFONTA memo = {};
-  memo.lfHeight = kMemoFontHeight;
+  dpi_ = SystemDpi();
+  memo.lfHeight = ToDevice(kMemoFontHeight);
   memo.lfWeight = FW_BOLD;
   memo.lfCharSet = DEFAULT_CHARSET;
   memo.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
@@ -118,8 +119,8 @@ bool TNotesWin::Create(HWND owner) {
   if (!labelFont_ || !addFont_ || !addFontBold_ || !hideFont_ || !memoFont_ || !paperBrush_ ||
       !fieldBrush_)
     return false;
-  if (!CreateBound(0, kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0, kPopupWidth, kPopupHeight,
-                   owner))
+  if (!CreateBound(0, kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0, ToDevice(kPopupWidth),
+                   ToDevice(kPopupHeight), owner))
     return false;
   FormCreate();
   return memo_ && checkBox_;
@@ -148,12 +149,12 @@ void TNotesWin::FormCreate() {
   ReleaseDC(hwnd(), dc);
   layout_ = LayOutPopup(m);
 
-  const PopupRect& t = layout_.Memo1;
+  const PopupRect t = ToDevice(layout_.Memo1);
   memo_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY,
                           t.x, t.y, t.width, t.height, hwnd(),
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMemoId)),
                           GetModuleHandleA(nullptr), nullptr);
-  const PopupRect& c = layout_.CheckBox1;
+  const PopupRect c = ToDevice(layout_.CheckBox1);
   checkBox_ = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, c.x, c.y,
                               c.width, c.height, hwnd(),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kCheckBoxId)),
@@ -169,7 +170,9 @@ void TNotesWin::Fill(HWND mainWindow, const PopupFill& fill) {
   mainWindowHandle = mainWindow;
   noteIndex = fill.noteIndex;
   SetWindowTextA(hwnd(), std::to_string(fill.noteIndex).c_str());
-  SetWindowPos(hwnd(), nullptr, fill.position.x, fill.position.y, 0, 0,
+  // The cascade counts in the popup's own pixels, as the screen size it was
+  // given.
+  SetWindowPos(hwnd(), nullptr, ToDevice(fill.position.x), ToDevice(fill.position.y), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetOnTime(fill.onTime);
   // Only mail confirmations take the box away; others keep it as created.
@@ -190,7 +193,7 @@ void TNotesWin::SetNoteTitle(const std::string& text) {
 int TNotesWin::TextHeightOfMemoFont() const { return kMemoFontHeight; }
 
 void TNotesWin::SetNoteText(const std::string& text) {
-  RECT full = {0, 0, layout_.Memo1.width, layout_.Memo1.height};
+  RECT full = {0, 0, ToDevice(layout_.Memo1.width), ToDevice(layout_.Memo1.height)};
   SendMessageA(memo_, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&full));
   SetWindowTextA(memo_, text.c_str());
   const int lines = static_cast<int>(SendMessageA(memo_, EM_GETLINECOUNT, 0, 0));
@@ -203,7 +206,7 @@ void TNotesWin::SetNoteText(const std::string& text) {
       const int width = MeasureText(dc, memoFont_, text).width;
       ReleaseDC(memo_, dc);
       RECT centred = full;
-      centred.left = std::max(0, (layout_.Memo1.width - width) / 2);
+      centred.left = std::max(0, (static_cast<int>(full.right) - width) / 2);
       SendMessageA(memo_, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&centred));
     }
     if (fit_.leadingBreaks > 0) SetWindowTextA(memo_, CentredText(text, fit_.leadingBreaks).c_str());
@@ -246,12 +249,17 @@ void TNotesWin::Close() {
 
 void TNotesWin::Invalidate(const PopupRect& r) {
   if (!hwnd()) return;
-  RECT rect = {r.x, r.y, r.right(), r.bottom()};
+  // Outwards, so that a scaled part is repainted whole.
+  RECT rect = {r.x * dpi_ / kBaseDpi, r.y * dpi_ / kBaseDpi,
+               (r.right() * dpi_ + kBaseDpi - 1) / kBaseDpi,
+               (r.bottom() * dpi_ + kBaseDpi - 1) / kBaseDpi};
   InvalidateRect(hwnd(), &rect, FALSE);
 }
 
 LRESULT TNotesWin::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-  const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+  // The mouse in the popup's own pixels.
+  const int x = MulDiv(static_cast<short>(LOWORD(lParam)), kBaseDpi, dpi_);
+  const int y = MulDiv(static_cast<short>(HIWORD(lParam)), kBaseDpi, dpi_);
   switch (msg) {
     case WM_PAINT: FormPaint(); return 0;
     case WM_ERASEBKGND: return 1;  // the paint covers everything
@@ -293,11 +301,22 @@ void TNotesWin::FormPaint() {
   HDC dc = BeginPaint(hwnd(), &ps);
   // Off screen first, so nothing flickers while the layers go down.
   HDC buffer = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, kPopupWidth, kPopupHeight);
+  const int width = ToDevice(kPopupWidth), height = ToDevice(kPopupHeight);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
   if (buffer && bitmap) {
     HGDIOBJ old = SelectObject(buffer, bitmap);
+    // The surface is laid out in the popup's own pixels; at a larger scale
+    // the text and lines are drawn at the screen's resolution, not stretched.
+    if (dpi_ != kBaseDpi) {
+      SetGraphicsMode(buffer, GM_ADVANCED);
+      const FLOAT s = static_cast<FLOAT>(dpi_) / kBaseDpi;
+      const XFORM scale = {s, 0, 0, s, 0, 0};
+      SetWorldTransform(buffer, &scale);
+      SetStretchBltMode(buffer, HALFTONE);
+    }
     PaintSurface(buffer);
-    BitBlt(dc, 0, 0, kPopupWidth, kPopupHeight, buffer, 0, 0, SRCCOPY);
+    ModifyWorldTransform(buffer, nullptr, MWT_IDENTITY);
+    BitBlt(dc, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
     SelectObject(buffer, old);
   } else {
     PaintSurface(dc);

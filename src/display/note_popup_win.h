@@ -113,6 +113,12 @@ private:
   bool closeRequested_ = false;
   bool scrolling_ = false;
   int pressedArrow_ = 0;  // -1 up, +1 down, 0 none
+  int dpi_ = 96;  // the screen's scale: the popup's own pixels are at 96
+  int ToDevice(int v) const { return MulDiv(v, dpi_, 96); }
+  PopupRect ToDevice(const PopupRect& r) const {
+    return {ToDevice(r.x), ToDevice(r.y), ToDevice(r.right()) - ToDevice(r.x),
+            ToDevice(r.bottom()) - ToDevice(r.y)};
+  }
   Part hover_ = kNone;
   Part pressed_ = kNone;
   bool trackingLeave_ = false;

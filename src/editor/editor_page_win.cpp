@@ -194,7 +194,7 @@ bool EditorPage::CreateContent() {
   for (HWND combo : {ComboBox5, ComboBox1, ComboBox2, ComboBox3}) {
     RECT r;
     GetWindowRect(combo, &r);
-    SetWindowPos(combo, nullptr, 0, 0, r.right - r.left, kDroppedHeight,
+    SetWindowPos(combo, nullptr, 0, 0, r.right - r.left, ScaleForDpi(kDroppedHeight, DpiOf(combo)),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SendMessageA(Edit2, EM_LIMITTEXT, kMaxTitleLength, 0);
@@ -229,6 +229,7 @@ void EditorPage::ApplyLanguage() {
   FillList(ComboBox1, units, 0);
   FillList(ComboBox2, countings, 1);
   FillList(ComboBox5, WeekdayItems(locale_), 0);
+  FitChildCaptions(hwnd());
 }
 
 LRESULT EditorPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -13,7 +13,7 @@ namespace {
 const char* const kSplitterClass = "TSplitter";
 constexpr int kListHeight = 184;
 constexpr int kSplitterHeight = 4;
-constexpr int kMinPaneHeight = 30;
+constexpr int kMinPane = 30;
 constexpr int kColumnWidth = 200;
 
 using P = StoredNotesPage;
@@ -68,6 +68,7 @@ protected:
         RECT client;
         GetClientRect(panel, &client);
         int top = pt.y;
+        const int kMinPaneHeight = ScaleForDpi(kMinPane, DpiOf(panel));
         if (top > client.bottom - kSplitterHeight - kMinPaneHeight)
           top = client.bottom - kSplitterHeight - kMinPaneHeight;
         if (top < kMinPaneHeight) top = kMinPaneHeight;
@@ -154,7 +155,7 @@ bool StoredNotesPage::CreateContent() {
   for (int i = 0; i < 2; ++i) {
     LVCOLUMNA column = {};
     column.mask = LVCF_WIDTH | LVCF_TEXT;
-    column.cx = kColumnWidth;
+    column.cx = ScaleForDpi(kColumnWidth, DpiOf(ListView1));
     column.pszText = const_cast<char*>("");
     SendMessageA(ListView1, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
   }

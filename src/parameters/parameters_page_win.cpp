@@ -163,9 +163,10 @@ public:
   bool Create(HWND parent, int x, int y, int w, int h, bool visible) {
     RegisterWindowClass(GetModuleHandleA(nullptr), "TPnbInnerPage", 0, nullptr,
                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    const Box box = ScaledIn(parent, x, y, w, h);
     return CreateBound(WS_EX_CONTROLPARENT, "TPnbInnerPage", "",
-                       WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), x, y, w, h,
-                       parent) != nullptr;
+                       WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0), box.x, box.y,
+                       box.width, box.height, parent) != nullptr;
   }
 
 protected:
@@ -203,7 +204,7 @@ TParametersPage::~TParametersPage() {
 bool TParametersPage::CreateContent() {
   const HWND page = hwnd();
   LOGFONTA font = {};
-  GetObjectA(UiFont(), sizeof font, &font);
+  GetObjectA(UiFont(DpiOf(page)), sizeof font, &font);
   font.lfUnderline = TRUE;
   linkFont_ = CreateFontIndirectA(&font);
   font.lfUnderline = FALSE;
@@ -304,6 +305,7 @@ void TParametersPage::ApplyLanguage() {
   if (selected) Label5.SetCaption(NodeText(selected));
   RefreshAutoStartLines();
   SetWindowTextA(Label38, TranslationLine(lang, services_.Options().rLang).c_str());
+  FitChildCaptions(hwnd());
   PlaceCredits();
 }
 
@@ -315,7 +317,7 @@ void TParametersPage::PlaceCredits() {
                                                 {Label40, Label41, Label42}};
   HDC dc = GetDC(Panel3);
   for (const std::vector<HWND>& line : lines) {
-    int left = 8;
+    int left = ScaleForDpi(8, DpiOf(Panel3));
     for (HWND label : line) {
       char text[512];
       const int n = GetWindowTextA(label, text, sizeof text);
@@ -327,7 +329,7 @@ void TParametersPage::PlaceCredits() {
       GetWindowRect(label, &r);
       MapWindowPoints(nullptr, Panel3, reinterpret_cast<POINT*>(&r), 2);
       SetWindowPos(label, nullptr, left, r.top, size.cx, r.bottom - r.top, SWP_NOZORDER);
-      left += size.cx + 2;
+      left += size.cx + ScaleForDpi(2, DpiOf(Panel3));
     }
   }
   ReleaseDC(Panel3, dc);

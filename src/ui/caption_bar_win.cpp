@@ -17,10 +17,12 @@ bool TCaptionBar::Create(HWND parent, int x, int y, int width, int height, int i
   RegisterWindowClass(GetModuleHandleA(nullptr), kCaptionBarClass, 0, nullptr,
                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   LOGFONTA font = {};
-  GetObjectA(UiFont(), sizeof font, &font);
+  GetObjectA(UiFont(DpiOf(parent)), sizeof font, &font);
   font.lfWeight = FW_BOLD;
   bold_ = CreateFontIndirectA(&font);
-  return CreateBound(0, kCaptionBarClass, "", WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+  const Box box = ScaledIn(parent, x, y, width, height);
+  return CreateBound(0, kCaptionBarClass, "", WS_CHILD | WS_VISIBLE, box.x, box.y, box.width,
+                     box.height, parent,
                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))) != nullptr;
 }
 
@@ -46,7 +48,7 @@ void TCaptionBar::Paint(HDC dc) {
   const COLORREF ink = RGB(kCaptionTextColour.r, kCaptionTextColour.g, kCaptionTextColour.b);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ink);
-  HGDIOBJ old = SelectObject(dc, bold_ ? bold_ : UiFont());
+  HGDIOBJ old = SelectObject(dc, bold_ ? bold_ : UiFont(DpiOf(hwnd())));
   TextOutA(dc, 6, 6, caption_.c_str(), static_cast<int>(caption_.size()));
   SelectObject(dc, old);
   RECT frame = {1, 1, client.right - 1, client.bottom - 1};

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/caption_fit.h"
 #include "settings/language.h"
 
 namespace pnb {
@@ -26,13 +27,41 @@ struct ControlDef {
   HWND Owner::*parent;     // the parent control, or nullptr for the window
 };
 
-// The font of dialogs and controls (the system's message font), made once.
-HFONT UiFont();
+// The display scale of a window (96 at 100 %): its own where the system
+// knows per-window scales, else the system's.
+int DpiOf(HWND hwnd);
+int SystemDpi();
+// Makes every window of the process take dpi as its scale (0: the
+// system's again), to check a layout at another scale on one screen.
+void OverrideDpi(int dpi);
 
-// Creates one control as a row describes it, in the UI font. Its caption is
-// the language text of captionKey, when it has one.
+// The font of dialogs and controls (the system's message font) for a DPI,
+// made once per DPI and kept for the run.
+HFONT UiFont(int dpi);
+HFONT UiFont();  // at the system's DPI
+
+// Creates one control as a row describes it (pixels at 96 DPI, placed at
+// the parent's DPI), in the UI font for that DPI. The control remembers the box it was made
+// with, from which FitChildCaptions starts again each time.
 HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD exStyle, int x, int y,
                    int width, int height, int id, const char* caption);
+
+// The box a control was made with (client pixels of its parent); false for
+// a window not made by CreateControl.
+bool TableBoxOf(HWND control, Box& box);
+
+// A box of 96-DPI pixels inside parent, at parent's DPI.
+Box ScaledIn(HWND parent, int x, int y, int width, int height);
+
+// Puts every child of parent back at its box for the parent's DPI, then
+// gives each caption that does not fit its box room to show whole (see
+// FitCaptions); a caption still cut ends in an ellipsis and shows whole in
+// a tooltip. Goes down into children that hold controls of their own.
+void FitChildCaptions(HWND parent);
+
+// Width and height of a control's caption on one line, in its own font,
+// with the parts the control draws besides its text (check mark, borders).
+SIZE CaptionNeed(HWND control);
 
 // Text of a window (an edit, a label) as a string, however long.
 std::string WindowTextOf(HWND hwnd);

@@ -1,5 +1,9 @@
 #include "ui/menu_paint.h"
 
+#include <algorithm>
+
+#include "app/caption_fit.h"
+
 namespace pnb {
 
 namespace {
@@ -16,15 +20,17 @@ MenuPaintStep Image(int x, int y, int image) {
   return {MenuPaintStep::Image, {x, y, x + kMenuImageSize, y + kMenuImageSize}, {}, image};
 }
 
-MenuItemPaint PaintSeparator(const MenuRect& r) {
+MenuItemPaint PaintSeparator(const MenuRect& r, int dpi) {
   const int L = r.left, T = r.top, R = r.right, B = r.bottom;
-  return {{Fill(r, pal::ItemBackground), Fill({L + 30, T, R - 5, B}, pal::Band),
-           Fill({L + 1, T, L + 26, B}, pal::Band)},
+  auto S = [dpi](int v) { return ScaleForDpi(v, dpi); };
+  return {{Fill(r, pal::ItemBackground), Fill({L + S(30), T, R - S(5), B}, pal::Band),
+           Fill({L + 1, T, L + S(26), B}, pal::Band)},
           false};
 }
 
-MenuItemPaint PaintListCommand(int row, const MenuRect& r, bool selected, bool enabled) {
+MenuItemPaint PaintListCommand(int row, const MenuRect& r, bool selected, bool enabled, int dpi) {
   const int L = r.left, T = r.top, R = r.right, B = r.bottom;
+  auto S = [dpi](int v) { return ScaleForDpi(v, dpi); };
   const int image = row >= 0 && row < static_cast<int>(ListMenuItems().size())
                         ? ListMenuItems()[row].image
                         : -1;
@@ -32,7 +38,7 @@ MenuItemPaint PaintListCommand(int row, const MenuRect& r, bool selected, bool e
   auto& s = paint.steps;
   // The text starts 30 pixels into the item in both states, so it stays put
   // when the item is selected wherever the system places the item.
-  const MenuRect text{L + 30, T, R, B};
+  const MenuRect text{L + S(30), T, R, B};
   if (selected) {
     const MenuRect inner{L, T + 1, R - 1, B - 1};
     s.push_back(Fill(inner, pal::SelectedFill));
@@ -40,25 +46,26 @@ MenuItemPaint PaintListCommand(int row, const MenuRect& r, bool selected, bool e
     s.push_back(Frame(inner, pal::SelectedFrame));
   } else {
     s.push_back(Fill(r, pal::ItemBackground));
-    s.push_back(Fill({L + 27, T, R, B}, pal::ListTextArea));
+    s.push_back(Fill({L + S(27), T, R, B}, pal::ListTextArea));
     s.push_back(Text(text, enabled ? pal::Text : pal::DisabledText));
-    s.push_back(Fill({L + 1, T, L + 26, B}, pal::Band));
+    s.push_back(Fill({L + 1, T, L + S(26), B}, pal::Band));
   }
-  if (image >= 0) s.push_back(Image(L + 4, T + 2, image));
+  // The image keeps its pixels, centred in the scaled band and row.
+  if (image >= 0) s.push_back(Image(L + 4 + (S(26) - 26) / 2, T + 2 + (S(22) - 22) / 2, image));
   return paint;
 }
 
-MenuItemPaint PaintTrayCommand(const MenuRect& r, bool selected, bool enabled) {
+MenuItemPaint PaintTrayCommand(const MenuRect& r, bool selected, bool enabled, int dpi) {
   // Tray items are laid out in menu coordinates, to the right of the band.
-  const MenuRect area{26, r.top, r.right, r.bottom};
+  const MenuRect area{ScaleForDpi(26, dpi), r.top, r.right, r.bottom};
   MenuItemPaint paint;
   paint.noClip = true;
   auto& s = paint.steps;
   s.push_back(Fill(area, selected ? pal::SelectedFill : pal::ItemBackground));
   const MenuColour text = !enabled ? pal::DisabledText : selected ? pal::SelectedText : pal::Text;
-  s.push_back(Text({30, r.top, r.right, r.bottom}, text));
+  s.push_back(Text({ScaleForDpi(30, dpi), r.top, r.right, r.bottom}, text));
   if (selected) s.push_back(Frame(area, pal::SelectedFrame));
-  s.push_back({MenuPaintStep::SideBand, TraySideBand().band, pal::SideBand, -1});
+  s.push_back({MenuPaintStep::SideBand, TraySideBand(dpi).band, pal::SideBand, -1});
   return paint;
 }
 
@@ -137,29 +144,40 @@ std::string MenuItemText(MenuItemRef item, const LanguageTable& lang) {
   }
 }
 
-MenuItemSize MeasureMenuItem(MenuItemRef item, MenuItemSize proposed, int textWidth) {
+MenuItemSize MeasureMenuItem(MenuItemRef item, MenuItemSize proposed, int textWidth, int dpi) {
+  auto S = [dpi](int v) { return ScaleForDpi(v, dpi); };
   switch (item.kind) {
-    case MenuItemKind::TrayCommand: return {150, proposed.height + 3};
+    case MenuItemKind::TrayCommand: return {S(150), proposed.height + S(3)};
     case MenuItemKind::ListCommand:
       // The default width with an 18-pixel image (18 + 15 + text + 7) and 40 more.
-      return {18 + 15 + textWidth + 7 + 40, 22};
+      return {S(18 + 15 + 7 + 40) + textWidth, S(22)};
     case MenuItemKind::TraySeparator:
-    case MenuItemKind::ListSeparator: return {proposed.width, 2};
+    case MenuItemKind::ListSeparator: return {proposed.width, S(2)};
   }
   return proposed;
 }
 
-MenuItemPaint PaintMenuItem(MenuItemRef item, const MenuRect& rect, bool selected, bool enabled) {
+MenuItemPaint PaintMenuItem(MenuItemRef item, const MenuRect& rect, bool selected, bool enabled,
+                            int dpi) {
   switch (item.kind) {
-    case MenuItemKind::TrayCommand: return PaintTrayCommand(rect, selected, enabled);
-    case MenuItemKind::ListCommand: return PaintListCommand(item.index, rect, selected, enabled);
+    case MenuItemKind::TrayCommand: return PaintTrayCommand(rect, selected, enabled, dpi);
+    case MenuItemKind::ListCommand: return PaintListCommand(item.index, rect, selected, enabled, dpi);
     case MenuItemKind::TraySeparator:
-    case MenuItemKind::ListSeparator: return PaintSeparator(rect);
+    case MenuItemKind::ListSeparator: return PaintSeparator(rect, dpi);
   }
   return {};
 }
 
-SideBandPaint TraySideBand() { return {}; }
+SideBandPaint TraySideBand(int dpi, int textWidth) {
+  SideBandPaint band;
+  auto S = [dpi](int v) { return ScaleForDpi(v, dpi); };
+  band.band = {1, 0, S(25), S(90)};
+  band.textX = S(3);
+  // The text runs up from textY: low enough in the band that its last dot
+  // is still inside it.
+  band.textY = std::max(S(62), std::min(band.band.bottom - 1, textWidth + S(2)));
+  return band;
+}
 
 int SideBandFontHeight(int dpi) {
   // 7 points in pixels, rounded as MulDiv rounds, as a character height.

@@ -97,7 +97,8 @@ struct MenuItemSize {
 // The size of an item. proposed is what the system offers for an
 // owner-drawn item; textWidth the width of the item's text in the menu
 // font (list commands are measured from it).
-MenuItemSize MeasureMenuItem(MenuItemRef item, MenuItemSize proposed, int textWidth);
+// dpi: the menu's display scale; the sizes above are at 96.
+MenuItemSize MeasureMenuItem(MenuItemRef item, MenuItemSize proposed, int textWidth, int dpi = 96);
 
 // One drawing step, in order.
 struct MenuPaintStep {
@@ -115,7 +116,8 @@ struct MenuItemPaint {
 
 // What to paint for an item in a state, over its rectangle (in menu
 // coordinates).
-MenuItemPaint PaintMenuItem(MenuItemRef item, const MenuRect& rect, bool selected, bool enabled);
+MenuItemPaint PaintMenuItem(MenuItemRef item, const MenuRect& rect, bool selected, bool enabled,
+                            int dpi = 96);
 
 // The tray menu's grey side band with its upward text, painted after every
 // tray command: a fixed rectangle whatever the menu's height, and a font
@@ -130,7 +132,8 @@ struct SideBandPaint {
   int textX = 3, textY = 62;  // where the text starts; it runs up from there
   const char* text = " Notes . . .";
 };
-SideBandPaint TraySideBand();
+// At dpi, for a text textWidth long in the band's font.
+SideBandPaint TraySideBand(int dpi = 96, int textWidth = 0);
 
 // The height value of the band's font at dpi dots per inch: the 7-point
 // height (negative, a character height in pixels) made 2 pixels taller.

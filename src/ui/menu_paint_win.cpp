@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "ui/controls_win.h"
+
 namespace pnb {
 
 namespace {
@@ -258,13 +260,13 @@ void MenuPainter::Measure(MenuItemRef item, int& width, int& height) {
         textWidth = size.cx;
     }
   }
-  const MenuItemSize size = MeasureMenuItem(item, {width, height}, textWidth);
+  const MenuItemSize size = MeasureMenuItem(item, {width, height}, textWidth, SystemDpi());
   width = size.width;
   height = size.height;
 }
 
 void MenuPainter::Paint(HDC dc, MenuItemRef item, const RECT& rect, bool selected, bool enabled) {
-  const MenuItemPaint paint = PaintMenuItem(item, FromRect(rect), selected, enabled);
+  const MenuItemPaint paint = PaintMenuItem(item, FromRect(rect), selected, enabled, SystemDpi());
   // The menu's drawing surface is handed back as it came.
   const int saved = SaveDC(dc);
   {
@@ -294,8 +296,9 @@ void MenuPainter::Paint(HDC dc, MenuItemRef item, const RECT& rect, bool selecte
 }
 
 void MenuPainter::PaintSideBand(HDC dc) {
-  const SideBandPaint band = TraySideBand();
-  FillWith(dc, band.band, band.fill, false);
+  const int dpi = SystemDpi();
+  const SideBandPaint fixed = TraySideBand(dpi);
+  FillWith(dc, fixed.band, fixed.fill, false);
   // The band's text font: the current font at 7 points, bold, turned to run
   // upwards; made for this paint and released after it.
   LOGFONTA description = {};
@@ -304,12 +307,16 @@ void MenuPainter::PaintSideBand(HDC dc) {
     description = MenuFontDescription();
   description.lfHeight = SideBandFontHeight(GetDeviceCaps(dc, LOGPIXELSY));
   description.lfWidth = 0;
-  description.lfWeight = band.bold ? FW_BOLD : FW_NORMAL;
-  description.lfEscapement = band.escapement;
-  description.lfOrientation = band.orientation;
+  description.lfWeight = fixed.bold ? FW_BOLD : FW_NORMAL;
+  description.lfEscapement = fixed.escapement;
+  description.lfOrientation = fixed.orientation;
   ScopedObject rotated(CreateFontIndirectA(&description));
   if (!rotated.get()) return;
   HGDIOBJ previous = SelectObject(dc, rotated.get());
+  // Where the text starts depends on how long it runs in this font.
+  SIZE extent = {};
+  GetTextExtentPoint32A(dc, fixed.text, static_cast<int>(strlen(fixed.text)), &extent);
+  const SideBandPaint band = TraySideBand(dpi, extent.cx);
   const int mode = SetBkMode(dc, TRANSPARENT);
   const COLORREF colour = SetTextColor(dc, ToColorRef(band.textColour));
   TextOutA(dc, band.textX, band.textY, band.text, static_cast<int>(strlen(band.text)));

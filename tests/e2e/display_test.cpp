@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -371,6 +372,68 @@ TEST(Display, FortyNotesFillTheCascadeThenStackInTheCorner) {
     EXPECT_EQ(popups[k].r.left, at);
     EXPECT_EQ(popups[k].r.top, at);
   }
+  Quit(p);
+  EXPECT_EQ(Scenario::WaitExit(p, 30000), 0);
+}
+
+// At the scale the test prefix was set to (PNB_SCALED_DPI, by
+// scaled_display_test.sh): the main window, the popups and their cascade,
+// and the tray menu grow with it.
+TEST(Display, AtTheScreensScaleEverythingGrowsWithIt) {
+  const char* scaled = std::getenv("PNB_SCALED_DPI");
+  if (!scaled) GTEST_SKIP() << "run by scaled_display_test.sh";
+  const int dpi = std::atoi(scaled);
+  // This process sees the program's windows in real pixels.
+  using Aware = BOOL(WINAPI*)();
+  if (auto aware = reinterpret_cast<Aware>(reinterpret_cast<void*>(
+          GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDPIAware"))))
+    aware();
+  auto S = [dpi](int v) { return MulDiv(v, dpi, 96); };
+
+  Scenario s;
+  WriteFileBytes(s.NotesPath(),
+                 DataFile({{"Pinnacleboard", 0, TodayValue() - 1}},
+                          {Note("One", pnb::NextStart, 0), Note("Two", pnb::NextStart, 0),
+                           Note("Three", pnb::NextStart, 0)}));
+  HANDLE p = s.Start({"SHOWPUBLIC"});
+  const std::vector<Popup> popups = WaitPopups(p, 3);
+  ASSERT_EQ(popups.size(), 3u);
+  // The cascade counts at 96 DPI on a screen as much smaller: at 150 % a
+  // 1280 x 1024 screen has no room for a slot, and every popup sits in the
+  // scaled corner; at 125 % the slots step by the scaled 25 pixels.
+  const int screenX = MulDiv(GetSystemMetrics(SM_CXSCREEN), 96, dpi);
+  const int screenY = MulDiv(GetSystemMetrics(SM_CYSCREEN), 96, dpi);
+  bool full = false;
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const int a = 25 * (k + 1);
+    full = full || a + 434 > screenX - 434 || a + 200 > screenY - 200;
+    const int at = full ? 25 : a;
+    EXPECT_EQ(popups[k].r.left, S(at)) << "the cascade's step grows";
+    EXPECT_EQ(popups[k].r.top, S(at));
+    EXPECT_EQ(popups[k].r.right - popups[k].r.left, S(434));
+    EXPECT_EQ(popups[k].r.bottom - popups[k].r.top, S(200));
+  }
+  // The close label is where the scaled popup draws it.
+  Click(popups[2].hwnd, S(434 - 10), S(181));
+  EXPECT_EQ(WaitPopups(p, 2).size(), 2u);
+
+  // The main window and its tray menu.
+  PostMessageA(MainWindow(p), WM_COMMAND, pnb::kCmdMainWindow, 0);
+  HWND main = Scenario::WaitWindow(p, "TForm1", 10000, true);
+  ASSERT_NE(main, nullptr);
+  RECT client;
+  GetClientRect(main, &client);
+  EXPECT_EQ(client.right, S(494));
+  EXPECT_EQ(client.bottom, S(469));
+  PostMessageA(main, WM_USER + 52, 0, WM_RBUTTONDOWN);  // the tray icon, right-clicked
+  HWND menu = WaitMenu(p, 5000);
+  ASSERT_NE(menu, nullptr);
+  RECT r = {};
+  WaitUntil([&] { return GetWindowRect(menu, &r) && r.right - r.left >= S(150); });
+  EXPECT_GE(r.right - r.left, S(150)) << "the tray menu's items are wider";
+  EXPECT_LT(r.right - r.left, S(150 + 20));
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
   Quit(p);
   EXPECT_EQ(Scenario::WaitExit(p, 30000), 0);
 }

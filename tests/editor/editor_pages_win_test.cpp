@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ui/controls_win.h"
 #include "notes/shell_state.h"
 #include "editor/editor_page_win.h"
 #include "ui/panel_win.h"
@@ -146,7 +147,6 @@ TEST(EditorPage, ControlsStandWhereTheLayoutPutsThem) {
       {"ComboBox1", e.ComboBox1, e.TabSheet3, 80, 136, 105, 21},
       {"Label4", e.Label4, e.TabSheet3, 280, 141, 0, 0},
       {"ComboBox2", e.ComboBox2, e.TabSheet3, 320, 136, 129, 21},
-      {"Label12", e.Label12, e.TabSheet3, 8, 187, 249, 17},
       {"ComboBox3", e.ComboBox3, e.TabSheet3, 264, 184, 185, 21},
       {"CheckBox2", e.CheckBox2, e.TabSheet4, 17, 8, 0, 0},
       {"CheckBox3", e.CheckBox3, e.TabSheet4, 17, 29, 0, 0},
@@ -167,16 +167,28 @@ TEST(EditorPage, ControlsStandWhereTheLayoutPutsThem) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(GetParent(c.control), c.parent);
     const RECT r = InParent(c.control);
-    EXPECT_EQ(r.left, c.x);
     EXPECT_EQ(r.top, c.y);
-    if (c.w) {
-      EXPECT_EQ(r.right - r.left, c.w);
+    Box table;
+    ASSERT_TRUE(TableBoxOf(c.control, table));
+    EXPECT_EQ(table.x, c.x);
+    if (r.left != c.x || (c.w && r.right - r.left != c.w)) {
+      // Widened only to hold its caption in the system's font, keeping one
+      // of its edges.
+      EXPECT_EQ(r.right - r.left, CaptionNeed(c.control).cx);
+      EXPECT_TRUE(r.left == table.x || r.right == table.Right());
     }
     // A closed drop-down list is as high as its font makes it.
     if (c.h) {
       EXPECT_NEAR(r.bottom - r.top, c.h, 3);
     }
   }
+  // The owner caption stays right-aligned at 257 but is as wide as its whole
+  // text, "de :" included.
+  const RECT owner = InParent(e.Label12);
+  EXPECT_EQ(owner.right, 8 + 249);
+  EXPECT_EQ(owner.top, 187);
+  EXPECT_GE(owner.right - owner.left, CaptionNeed(e.Label12).cx);
+  EXPECT_LE(owner.bottom, InParent(e.ComboBox3).bottom);
   // The spin box: its edit and arrows together fill 208,135,49,22.
   RECT edit = InParent(e.SpinEdit1), arrows = InParent(e.SpinEdit1Arrows);
   EXPECT_EQ(edit.left, 208);

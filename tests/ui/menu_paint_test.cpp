@@ -45,17 +45,24 @@ TEST(MenuMeasure, ByItemKind) {
   struct Row {
     MenuItemRef item;
     int textWidth;
+    int dpi;
     int width, height;
   } rows[] = {
-      {kTrayAll, 500, 150, 19},  // a long text does not widen the tray menu
-      {{MenuItemKind::TrayCommand, TrayQuit}, 20, 150, 19},
-      {kTraySep, 0, 37, 2},
-      {kListSep, 0, 37, 2},
-      {kModify, 50, 130, 22},
-      {kDuplicate, 300, 380, 22},  // a long text widens the list menu
+      {kTrayAll, 500, 96, 150, 19},  // a long text does not widen the tray menu
+      {{MenuItemKind::TrayCommand, TrayQuit}, 20, 96, 150, 19},
+      {kTraySep, 0, 96, 37, 2},
+      {kListSep, 0, 96, 37, 2},
+      {kModify, 50, 96, 130, 22},
+      {kDuplicate, 300, 96, 380, 22},  // a long text widens the list menu
+      // At 150 % the fixed parts grow; the text is measured at that scale.
+      {kTrayAll, 500, 144, 225, 21},
+      {kTraySep, 0, 144, 37, 3},
+      {kModify, 75, 144, 195, 33},
+      {kModify, 63, 120, 163, 28},
+      {kModify, 100, 192, 260, 44},
   };
   for (const Row& r : rows) {
-    const MenuItemSize size = MeasureMenuItem(r.item, proposed, r.textWidth);
+    const MenuItemSize size = MeasureMenuItem(r.item, proposed, r.textWidth, r.dpi);
     EXPECT_EQ(size.width, r.width) << int(r.item.kind) << "/" << r.item.index;
     EXPECT_EQ(size.height, r.height) << int(r.item.kind) << "/" << r.item.index;
   }
@@ -115,6 +122,32 @@ TEST(MenuPaint, SeparatorsOfBothMenus) {
       "Fill 231,231,214 (11,60,36,62)\n";
   EXPECT_EQ(Describe(PaintMenuItem(kTraySep, {10, 60, 140, 62}, false, true)), expected);
   EXPECT_EQ(Describe(PaintMenuItem(kListSep, {10, 60, 140, 62}, true, true)), expected);
+}
+
+TEST(MenuPaint, AtAScaleTheBandAndTextMoveWithIt) {
+  EXPECT_EQ(Describe(PaintMenuItem(kModify, {0, 33, 195, 66}, false, true, 144)),
+            "Fill 247,247,247 (0,33,195,66)\n"
+            "Fill 248,248,248 (41,33,195,66)\n"
+            "Text 0,0,0 (45,33,195,66)\n"
+            "Fill 231,231,214 (1,33,39,66)\n"
+            "Image #0 (10,40,28,58)\n");
+  const SideBandPaint band = TraySideBand(144);
+  EXPECT_EQ(band.band, (MenuRect{1, 0, 38, 135}));
+  EXPECT_EQ(band.textX, 5);
+  EXPECT_EQ(band.textY, 93);
+}
+
+TEST(MenuPaint, TheBandTextStartsLowEnoughToShowWhole) {
+  // The text runs upwards from textY; a longer text starts lower, as far
+  // as the band reaches.
+  const struct {
+    int dpi, textWidth, textY;
+  } cases[] = {{96, 40, 62}, {96, 75, 77}, {96, 200, 89}, {144, 110, 113}};
+  for (const auto& c : cases) {
+    const SideBandPaint band = TraySideBand(c.dpi, c.textWidth);
+    EXPECT_EQ(band.textY, c.textY) << c.dpi << "/" << c.textWidth;
+    EXPECT_LT(band.textY, band.band.bottom);
+  }
 }
 
 TEST(MenuPaint, SideBandFont) {

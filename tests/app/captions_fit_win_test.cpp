@@ -1,0 +1,176 @@
+// Every page and sub-page of the main window, in both languages and at two
+// display scales: each caption shows whole in its control, and no control
+// leaves its parent or lies over a sibling the layout keeps it apart from.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ui/controls_win.h"
+#include "app/form1_win.h"
+#include "support/fake_settings_store.h"
+#include "support/recording_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace pnb {
+namespace {
+
+std::vector<HWND> Descendants(HWND top) {
+  std::vector<HWND> all;
+  EnumChildWindows(
+      top,
+      [](HWND hwnd, LPARAM param) {
+        reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&all));
+  return all;
+}
+
+std::string ClassOf(HWND hwnd) {
+  char cls[64] = {};
+  GetClassNameA(hwnd, cls, sizeof cls);
+  return cls;
+}
+
+bool Is(HWND hwnd, const char* cls) { return lstrcmpiA(ClassOf(hwnd).c_str(), cls) == 0; }
+
+std::string NameOf(HWND hwnd) {
+  return ClassOf(hwnd) + " #" + std::to_string(GetDlgCtrlID(hwnd)) + " \"" + WindowTextOf(hwnd) +
+         "\"";
+}
+
+Box InParent(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+bool StyledVisible(HWND hwnd) { return (GetWindowLongA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// A caption the control shows on its one line, as opposed to frames,
+// pictures and boxes that are typed into.
+bool HasOneLineCaption(HWND hwnd) {
+  const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+  if (Is(hwnd, "Static")) return (style & SS_TYPEMASK) <= SS_RIGHT;
+  if (Is(hwnd, "Button")) return (style & BS_TYPEMASK) != BS_GROUPBOX;
+  return Is(hwnd, DATETIMEPICK_CLASSA);
+}
+
+SIZE TextIn(HWND control, const std::string& text, int wrapWidth) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+  RECT r = {0, 0, wrapWidth, 0};
+  DrawTextA(dc, text.c_str(), -1, &r,
+            DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+int LineHeight(HWND control) { return TextIn(control, "Ag", 0).cy; }
+
+void CheckCaption(HWND c) {
+  if (!HasOneLineCaption(c) || (WindowTextOf(c).empty() && !Is(c, DATETIMEPICK_CLASSA))) return;
+  const Box b = InParent(c);
+  const SIZE need = CaptionNeed(c);
+  if (b.height >= 2 * LineHeight(c) && !Is(c, DATETIMEPICK_CLASSA)) {
+    // A caption given several lines: its wrapped lines fit them.
+    const int chrome = need.cx - TextIn(c, WindowTextOf(c), 0).cx;
+    EXPECT_LE(TextIn(c, WindowTextOf(c), b.width - chrome).cy, b.height) << NameOf(c);
+  } else {
+    EXPECT_LE(need.cx, b.width) << NameOf(c) << " is cut";
+  }
+}
+
+// Each item shows whole in the open list.
+void CheckListItems(HWND combo) {
+  const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  const int room =
+      static_cast<int>(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0)) - GetSystemMetrics(SM_CXVSCROLL) - 4;
+  for (int i = 0; i < count; ++i) {
+    char text[256] = {};
+    if (SendMessageA(combo, CB_GETLBTEXTLEN, i, 0) >= static_cast<LRESULT>(sizeof text)) continue;
+    SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+    EXPECT_LE(TextIn(combo, text, 0).cx, room) << NameOf(combo) << " item \"" << text << "\"";
+  }
+}
+
+void CheckTabs(HWND tabs) {
+  RECT client;
+  GetClientRect(tabs, &client);
+  const int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    RECT item;
+    SendMessageA(tabs, TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item));
+    EXPECT_LE(item.right, client.right) << NameOf(tabs) << " tab " << i;
+  }
+}
+
+// Inside its parent, and over none of its shown siblings unless the layout
+// already put it there (a frame behind its texts, arrows on their edit).
+void CheckPlace(HWND c) {
+  const HWND parent = GetParent(c);
+  if (!StyledVisible(c)) return;
+  const Box b = InParent(c);
+  RECT client;
+  GetClientRect(parent, &client);
+  EXPECT_GE(b.x, 0) << NameOf(c);
+  EXPECT_GE(b.y, 0) << NameOf(c);
+  EXPECT_LE(b.Right(), client.right) << NameOf(c) << " leaves " << NameOf(parent);
+  EXPECT_LE(b.Bottom(), client.bottom) << NameOf(c) << " leaves " << NameOf(parent);
+  Box table;
+  const Box mine = TableBoxOf(c, table) ? table : b;
+  for (HWND s = GetWindow(parent, GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT)) {
+    if (s == c || !StyledVisible(s) || !Overlap(b, InParent(s))) continue;
+    Box theirs;
+    if (!TableBoxOf(s, theirs)) theirs = InParent(s);
+    EXPECT_TRUE(Overlap(mine, theirs)) << NameOf(c) << " over " << NameOf(s);
+  }
+}
+
+class CaptionsFit : public ::testing::TestWithParam<std::tuple<int, const char*>> {
+protected:
+  void TearDown() override { OverrideDpi(0); }
+  pnbtest::TempDir dir;
+  RecordingDialogs dialogs;
+  FakeSettingsStore registry, runKey;
+};
+
+TEST_P(CaptionsFit, OnEveryPage) {
+  const int dpi = std::get<0>(GetParam());
+  const std::string language = std::get<1>(GetParam());
+  OverrideDpi(dpi);
+  if (!language.empty()) {
+    std::ifstream in(std::string(PNB_LANG_DIR) + "/" + language + ".lng", std::ios::binary);
+    std::ofstream(dir.File(language + ".lng"), std::ios::binary) << in.rdbuf();
+    registry.Set("rLang", language);
+  }
+  FixedProgramInfo program{{1, 0, 0}, dir.Dir()};
+  TForm1 form(dialogs, registry, runKey, program, {});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  RECT client;
+  GetClientRect(form.hwnd(), &client);
+  EXPECT_EQ(client.right, MulDiv(494, dpi, 96));
+
+  for (HWND c : Descendants(form.hwnd())) {
+    CheckCaption(c);
+    CheckPlace(c);
+    if (Is(c, WC_COMBOBOXA)) CheckListItems(c);
+    if (Is(c, WC_TABCONTROLA)) CheckTabs(c);
+  }
+  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  form.Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, CaptionsFit,
+                         ::testing::Combine(::testing::Values(96, 144),
+                                            ::testing::Values("", "English")));
+
+}  // namespace
+}  // namespace pnb
