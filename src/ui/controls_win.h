@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/caption_fit.h"
+#include "ui/caption_fit.h"
 #include "settings/language.h"
 
 namespace pnb {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/caption_fit.h"
+#include "ui/caption_fit.h"
 
 namespace pnb {
 
