@@ -5,6 +5,14 @@
 # usage: scaled_display_test.sh PNB_E2E_TESTS_EXE
 set -u
 exe=$1
+# The build's own Wine prefix and display, as every Windows test uses.
+session=$(dirname "$exe")
+while [ ! -f "$session/wine-session.env" ] && [ "$session" != / ]; do session=$(dirname "$session"); done
+if [ ! -f "$session/wine-session.env" ]; then
+  echo "No Wine session for this build: run tests/support/wine-session.sh start BUILD-DIR first" >&2
+  exit 1
+fi
+. "$session/wine-session.env"
 scale() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   wineserver -k >/dev/null 2>&1
