@@ -42,6 +42,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (form.Create(instance)) {
       dialogs.SetOwner(form.hwnd());
       code = form.Run();
+      // The run is over: the notes and settings are written, the windows
+      // and the tray icon gone. The system takes the memory back at once;
+      // freeing a long notes list record by record would only hold up the end.
+      ExitProcess(static_cast<UINT>(code));
     }
   } catch (...) {
     MessageBoxA(nullptr, "Pinnacleboard ran out of memory and has to stop.", "Pinnacleboard",

@@ -120,9 +120,13 @@ int32_t ShowDueNotes(int32_t ownerId, ShowDueContext& ctx, OpenPopups<Window>& s
     host.ScreenSize(width, height);
     cascade.Start(width, height);
     std::vector<tPnbNote>& notes = ctx.model.NoteList;
-    for (size_t i = 0; i < notes.size(); ++i) {
-      bool onTime = true;
-      if (!IsNoteDue(notes[i], ownerId, ctx.model, ctx.clock, onTime)) continue;
+    // The due notes are picked first, with one look at the clock: a long
+    // list with nothing due costs one pass, not a clock reading per note.
+    // A note's verdict depends on nothing the mails and popups change.
+    for (const DueNote& due : SelectDueNotes(ctx.model, ownerId, ctx.clock)) {
+      const size_t i = due.index;
+      if (i >= notes.size()) break;
+      const bool onTime = due.onTime;
       MailNoteResult mail;
       const bool mailed = notes[i].mailEnabled != 0;
       if (mailed) {

@@ -191,6 +191,39 @@ TEST(ShowDueNotes, NothingDueStillStampsTheOwnerAndTheTip) {
   EXPECT_EQ(r.model.KnownApps[0].lastShown, WorkedToday());
 }
 
+// Counts its readings: the run's cost must not grow a clock reading per
+// stored note.
+class CountingClock : public Clock {
+public:
+  explicit CountingClock(DateValue now) : now_(now) {}
+  DateValue Now() const override {
+    ++reads;
+    return now_;
+  }
+  mutable int reads = 0;
+
+private:
+  DateValue now_;
+};
+
+TEST(ShowDueNotes, TheClockIsReadAsOftenForAThousandNotesNotDueAsForOne) {
+  int reads[2] = {};
+  const size_t counts[2] = {1, 1000};
+  for (int k = 0; k < 2; ++k) {
+    DueRun r;
+    tPnbNote future = Note("Future", OnDate);
+    future.dueDate = D(2024, 6, 1);
+    r.model.NoteList.assign(counts[k], future);
+    r.model.NoteList.push_back(Note("Now"));
+    CountingClock clock(r.clock.Now());
+    ShowDueContext ctx{r.model, r.flags, clock, r.locale, r.lang, r.mailer, 0};
+    ASSERT_EQ(ShowDueNotes(0, ctx, r.set, r.cascade, r.host), 1);
+    EXPECT_EQ(r.set.popups[0].window->fill.noteIndex, static_cast<int32_t>(counts[k]));
+    reads[k] = clock.reads;
+  }
+  EXPECT_EQ(reads[1], reads[0]);
+}
+
 TEST(ShowDueNotes, AFailedPopupEndsTheRunWithNothingShown) {
   DueRun r;
   r.model.NoteList = {Note("a"), Note("b"), Note("c")};
