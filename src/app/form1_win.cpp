@@ -113,28 +113,32 @@ bool TForm1::EnsurePages() {
   return created;
 }
 
-bool TForm1::CreateControls() {
+RECT TForm1::LayOutPageControl() {
   RECT client;
   GetClientRect(hwnd(), &client);
-  StatusBar1 = CreateControl(hwnd(), STATUSCLASSNAMEA, 0, 0, 0, 0, 0, 0, 101, "");
-  SendMessageA(StatusBar1, SB_SIMPLE, TRUE, 0);
   RECT bar;
   GetWindowRect(StatusBar1, &bar);
   const int pagesHeight = client.bottom - (bar.bottom - bar.top);
+  MoveWindow(PageControl1, 0, 0, client.right, pagesHeight, FALSE);
+  RECT page = {0, 0, client.right, pagesHeight};
+  SendMessageA(PageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+  return page;
+}
 
+bool TForm1::CreateControls() {
+  StatusBar1 = CreateControl(hwnd(), STATUSCLASSNAMEA, 0, 0, 0, 0, 0, 0, 101, "");
+  SendMessageA(StatusBar1, SB_SIMPLE, TRUE, 0);
   // Tab and Shift+Tab go down into the pages and their sub-pages.
   PageControl1 = CreateControl(hwnd(), WC_TABCONTROLA, WS_CLIPSIBLINGS | WS_TABSTOP,
                                WS_EX_CONTROLPARENT, 0, 0, 0, 0, 102, "");
   if (!StatusBar1 || !PageControl1) return false;
-  MoveWindow(PageControl1, 0, 0, client.right, pagesHeight, FALSE);
   for (int i = 0; i < 3; ++i) {
     TCITEMA item = {};
     item.mask = TCIF_TEXT;
     item.pszText = const_cast<char*>("");
     SendMessageA(PageControl1, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
-  RECT page = {0, 0, client.right, pagesHeight};
-  SendMessageA(PageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+  const RECT page = LayOutPageControl();
   return TabSheet1.Create(PageControl1, page, true) && TabSheet2.Create(PageControl1, page, false) &&
          TabSheet5.Create(PageControl1, page, false);
 }
@@ -314,6 +318,16 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       FormPaint();
       return 0;
     }
+    case WM_DPICHANGED:
+      // Moved to a screen of another scale, or the scale was changed.
+      if (RelayOutForDpi(hwnd(), HIWORD(wParam), reinterpret_cast<const RECT*>(lParam))) {
+        // The pages fill what the status bar leaves at its new height.
+        const RECT page = LayOutPageControl();
+        for (HWND sheet : {TabSheet1.hwnd(), TabSheet2.hwnd(), TabSheet5.hwnd()})
+          MoveWindow(sheet, page.left, page.top, page.right - page.left, page.bottom - page.top,
+                     TRUE);
+      }
+      return 0;
     case WM_SHOWWINDOW:
       // Whoever shows the window, it shows with its pages.
       if (wParam) EnsurePages();

@@ -95,6 +95,8 @@ private:
   // could not be created.
   bool EnsurePages();
   bool CreateControls();
+  // Puts the tab control above the status bar; returns its pages' area.
+  RECT LayOutPageControl();
   void FormCreate();
   bool FormClose();  // true: the close goes ahead
   void FormDestroy();

@@ -193,6 +193,7 @@ void TNotesWin::SetNoteTitle(const std::string& text) {
 int TNotesWin::TextHeightOfMemoFont() const { return kMemoFontHeight; }
 
 void TNotesWin::SetNoteText(const std::string& text) {
+  text_ = text;
   RECT full = {0, 0, ToDevice(layout_.Memo1.width), ToDevice(layout_.Memo1.height)};
   SendMessageA(memo_, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&full));
   SetWindowTextA(memo_, text.c_str());
@@ -263,6 +264,9 @@ LRESULT TNotesWin::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_PAINT: FormPaint(); return 0;
     case WM_ERASEBKGND: return 1;  // the paint covers everything
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_LBUTTONDOWN: OnMouseDown(x, y); return 0;
     case WM_LBUTTONUP: OnMouseUp(x, y); return 0;
     case WM_MOUSEMOVE: OnMouseMove(x, y); return 0;
@@ -294,6 +298,27 @@ LRESULT TNotesWin::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     default: break;
   }
   return Default(msg, wParam, lParam);
+}
+
+void TNotesWin::OnDpiChanged(int dpi, const RECT& suggested) {
+  SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (dpi == dpi_ || !memo_) return;
+  // The popup's own pixels stay; its children and the note's font follow
+  // the screen's new scale.
+  dpi_ = dpi;
+  const PopupRect t = ToDevice(layout_.Memo1), c = ToDevice(layout_.CheckBox1);
+  MoveWindow(memo_, t.x, t.y, t.width, t.height, FALSE);
+  MoveWindow(checkBox_, c.x, c.y, c.width, c.height, FALSE);
+  LOGFONTA memo = {};
+  GetObjectA(memoFont_, sizeof memo, &memo);
+  memo.lfHeight = ToDevice(kMemoFontHeight);
+  const HFONT old = memoFont_;
+  memoFont_ = CreateFontIndirectA(&memo);
+  SendMessageA(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_), FALSE);
+  DeleteObject(old);
+  SetNoteText(std::string(text_));
+  InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 void TNotesWin::FormPaint() {

@@ -93,6 +93,8 @@ private:
   void StopScrolling();
   void Invalidate(const PopupRect& r);
   int TextHeightOfMemoFont() const;
+  // The screen's scale changed: the window takes the suggested rectangle.
+  void OnDpiChanged(int dpi, const RECT& suggested);
 
   const LanguageTable& lang_;
   PopupLayout layout_;
@@ -108,6 +110,7 @@ private:
   HWND memo_ = nullptr;
   HWND checkBox_ = nullptr;
   std::string title_;
+  std::string text_;  // the note's text as given, before any centring
   bool showAgainAvailable_ = true;
   bool onTime_ = true;
   bool closeRequested_ = false;

@@ -201,15 +201,25 @@ TParametersPage::~TParametersPage() {
   if (faceBrush_) DeleteObject(faceBrush_);
 }
 
-bool TParametersPage::CreateContent() {
-  const HWND page = hwnd();
+void TParametersPage::MakeFonts() {
   LOGFONTA font = {};
-  GetObjectA(UiFont(DpiOf(page)), sizeof font, &font);
+  GetObjectA(UiFont(DpiOf(hwnd())), sizeof font, &font);
   font.lfUnderline = TRUE;
   linkFont_ = CreateFontIndirectA(&font);
   font.lfUnderline = FALSE;
   font.lfWeight = FW_BOLD;
   boldFont_ = CreateFontIndirectA(&font);
+}
+
+void TParametersPage::GiveFonts() {
+  for (HWND bold : {Label16, Label14}) SendMessageA(bold, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  for (HWND link : {Label22, Label26, Label35, Label37, Label39, Label41})
+    SendMessageA(link, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
+}
+
+bool TParametersPage::CreateContent() {
+  const HWND page = hwnd();
+  MakeFonts();
   faceBrush_ = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
 
   TreeView1 = CreateControl(page, WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
@@ -259,9 +269,8 @@ bool TParametersPage::CreateContent() {
   SetWindowTextA(Label23, AboutAutoStartLine(false).c_str());
   SetWindowTextA(Label24, StoredNotesLine(0).c_str());
   SetWindowTextA(Label25, "Know apps : ");
-  for (HWND bold : {Label16, Label14}) SendMessageA(bold, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  GiveFonts();
   for (HWND link : {Label22, Label26, Label35, Label37, Label39, Label41}) {
-    SendMessageA(link, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
     SetWindowLongPtrA(link, GWLP_USERDATA, 1);  // hand cursor
     Subclass(link);
   }
@@ -380,6 +389,18 @@ void TParametersPage::SetCounts(size_t notes, int32_t knownApps) {
 }
 
 LRESULT TParametersPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_DPICHANGED_AFTERPARENT) {
+    // The bold and link fonts follow the new scale; the credits' lines are
+    // laid out again in them.
+    const HFONT oldLink = linkFont_, oldBold = boldFont_;
+    MakeFonts();
+    GiveFonts();
+    DeleteObject(oldLink);
+    DeleteObject(oldBold);
+    FitChildCaptions(hwnd());
+    PlaceCredits();
+    return 0;
+  }
   if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) {
     const HWND control = reinterpret_cast<HWND>(lParam);
     HDC dc = reinterpret_cast<HDC>(wParam);

@@ -84,6 +84,9 @@ protected:
   void OnCommand(int id, int code, HWND control) override;
   LRESULT OnNotify(const NMHDR& nm) override;
   LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  // The bold and link fonts at the page's scale, and the labels that use them.
+  void MakeFonts();
+  void GiveFonts();
 
 private:
   class InnerPanel;

@@ -9,6 +9,15 @@ namespace {
 const char* const kCaptionBarClass = "TPnbCaptionBar";
 }
 
+namespace {
+HFONT BoldFont(int dpi) {
+  LOGFONTA font = {};
+  GetObjectA(UiFont(dpi), sizeof font, &font);
+  font.lfWeight = FW_BOLD;
+  return CreateFontIndirectA(&font);
+}
+}  // namespace
+
 TCaptionBar::~TCaptionBar() {
   if (bold_) DeleteObject(bold_);
 }
@@ -16,10 +25,7 @@ TCaptionBar::~TCaptionBar() {
 bool TCaptionBar::Create(HWND parent, int x, int y, int width, int height, int id) {
   RegisterWindowClass(GetModuleHandleA(nullptr), kCaptionBarClass, 0, nullptr,
                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  LOGFONTA font = {};
-  GetObjectA(UiFont(DpiOf(parent)), sizeof font, &font);
-  font.lfWeight = FW_BOLD;
-  bold_ = CreateFontIndirectA(&font);
+  bold_ = BoldFont(DpiOf(parent));
   const Box box = ScaledIn(parent, x, y, width, height);
   return CreateBound(0, kCaptionBarClass, "", WS_CHILD | WS_VISIBLE, box.x, box.y, box.width,
                      box.height, parent,
@@ -58,6 +64,13 @@ void TCaptionBar::Paint(HDC dc) {
 }
 
 LRESULT TCaptionBar::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_DPICHANGED_AFTERPARENT) {
+    const HFONT old = bold_;
+    bold_ = BoldFont(DpiOf(hwnd()));
+    if (old) DeleteObject(old);
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    return 0;
+  }
   if (msg == WM_PAINT) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd(), &ps);

@@ -9,9 +9,12 @@ namespace pnb {
 
 namespace {
 
-// The box a control was made with, kept as two window properties.
+// The box a control was made with (pixels at 96 DPI), kept as two window
+// properties; its place at any scale is worked out from it.
 const char* const kBoxOrigin = "PnbBoxOrigin";
 const char* const kBoxSize = "PnbBoxSize";
+// The scale a top-level window's controls were last laid out at.
+const char* const kLayoutDpi = "PnbLayoutDpi";
 
 void KeepBox(HWND hwnd, const Box& b) {
   SetPropA(hwnd, kBoxOrigin, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(MAKELONG(b.x, b.y))));
@@ -25,10 +28,12 @@ bool TableBoxOf(HWND hwnd, Box& b) {
   const ULONG_PTR origin = reinterpret_cast<ULONG_PTR>(GetPropA(hwnd, kBoxOrigin));
   const ULONG_PTR size = reinterpret_cast<ULONG_PTR>(GetPropA(hwnd, kBoxSize));
   if (!size) return false;
-  b.x = static_cast<short>(LOWORD(origin));
-  b.y = static_cast<short>(HIWORD(origin));
-  b.width = static_cast<short>(LOWORD(size));
-  b.height = static_cast<short>(HIWORD(size));
+  Box base;
+  base.x = static_cast<short>(LOWORD(origin));
+  base.y = static_cast<short>(HIWORD(origin));
+  base.width = static_cast<short>(LOWORD(size));
+  base.height = static_cast<short>(HIWORD(size));
+  b = ScaleBox(base, DpiOf(GetParent(hwnd)));
   return true;
 }
 
@@ -207,13 +212,15 @@ HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD exStyl
                    int width, int height, int id, const char* caption) {
   const int dpi = DpiOf(parent);
   const Box box = ScaleBox(Box{x, y, width, height}, dpi);
+  SetPropA(GetAncestor(parent, GA_ROOT), kLayoutDpi,
+           reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
   HWND hwnd = CreateWindowExA(exStyle, className, caption, WS_CHILD | WS_VISIBLE | style, box.x,
                               box.y, box.width, box.height, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleA(nullptr), nullptr);
   if (hwnd) {
     SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont(dpi)), FALSE);
-    KeepBox(hwnd, box);
+    KeepBox(hwnd, Box{x, y, width, height});
   }
   return hwnd;
 }
@@ -345,6 +352,77 @@ static void FitChildCaptionsOnce(HWND parent, bool again) {
       FitChildCaptions(c);
   }
   if (shortened) FitChildCaptionsOnce(parent, false);
+}
+
+bool RelayOutForDpi(HWND top, int dpi, const RECT* suggested) {
+  if (suggested)
+    SetWindowPos(top, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int was = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(top, kLayoutDpi)));
+  if (!was || was == dpi || !GetWindow(top, GW_CHILD)) return false;
+  SetPropA(top, kLayoutDpi, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
+  std::vector<HWND> all;
+  EnumChildWindows(
+      top,
+      [](HWND hwnd, LPARAM param) {
+        reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&all));
+  const HFONT oldFont = UiFont(was), newFont = UiFont(dpi);
+  const auto scale = [was, dpi](int v) { return MulDiv(v, dpi, was); };
+  const auto is = [](HWND w, const char* cls) { return lstrcmpiA(ClassOf(w).c_str(), cls) == 0; };
+  // Parents come before their children: each child is placed in a parent
+  // already at the new scale and in the new font.
+  for (HWND c : all) {
+    const HWND parent = GetParent(c);
+    Box b;
+    if (TableBoxOf(c, b)) {
+      // A control of a table: its box at the new scale.
+    } else if (is(parent, WC_TABCONTROLA)) {
+      // A page fills its tab control's display area; the strip's own arrows
+      // are the tab control's.
+      if (is(c, UPDOWN_CLASSA)) continue;
+      RECT area;
+      GetClientRect(parent, &area);
+      SendMessageA(parent, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+      b = Box{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    } else if (parent == top || (GetWindowLongA(parent, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) {
+      // Placed by code in a window of ours: it scales with the window.
+      const Box now = BoxInParent(c);
+      b.x = scale(now.x);
+      b.y = scale(now.y);
+      b.width = scale(now.Right()) - b.x;
+      b.height = scale(now.Bottom()) - b.y;
+    } else {
+      continue;  // inside a control (a list view's header): the control places it
+    }
+    int height = b.height;
+    if (is(c, WC_COMBOBOXA)) {
+      // A combo box is sized with its open list; its closed height follows
+      // its font.
+      RECT dropped = {};
+      SendMessageA(c, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+      height = scale(dropped.bottom - dropped.top);
+    }
+    SetWindowPos(c, nullptr, b.x, b.y, b.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (reinterpret_cast<HFONT>(SendMessageA(c, WM_GETFONT, 0, 0)) == oldFont)
+      SendMessageA(c, WM_SETFONT, reinterpret_cast<WPARAM>(newFont), FALSE);
+    // A status bar sets its own height for its font.
+    if (is(c, STATUSCLASSNAMEA)) SendMessageA(c, WM_SIZE, 0, 0);
+  }
+  // Arrows beside their edit take their room from it again.
+  for (HWND c : all) {
+    if (!is(c, UPDOWN_CLASSA)) continue;
+    if (const HWND buddy = reinterpret_cast<HWND>(SendMessageA(c, UDM_GETBUDDY, 0, 0)))
+      SendMessageA(c, UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy), 0);
+  }
+  FitChildCaptions(top);
+  // Windows that lay out more than their table (or keep fonts of their
+  // own) do so now.
+  for (HWND c : all) SendMessageA(c, WM_DPICHANGED_AFTERPARENT, 0, 0);
+  InvalidateRect(top, nullptr, TRUE);
+  return true;
 }
 
 std::string WindowTextOf(HWND hwnd) {

@@ -10,6 +10,11 @@
 #include "ui/caption_fit.h"
 #include "settings/language.h"
 
+// Older headers hide it behind the Windows version.
+#ifndef WM_DPICHANGED_AFTERPARENT
+#define WM_DPICHANGED_AFTERPARENT 0x02E3
+#endif
+
 namespace pnb {
 
 // One control of a window of class Owner. Rectangles are client pixels of
@@ -41,13 +46,14 @@ HFONT UiFont(int dpi);
 HFONT UiFont();  // at the system's DPI
 
 // Creates one control as a row describes it (pixels at 96 DPI, placed at
-// the parent's DPI), in the UI font for that DPI. The control remembers the box it was made
-// with, from which FitChildCaptions starts again each time.
+// the parent's DPI), in the UI font for that DPI. The control remembers the
+// box it was made with, from which FitChildCaptions and RelayOutForDpi
+// start again each time.
 HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD exStyle, int x, int y,
                    int width, int height, int id, const char* caption);
 
-// The box a control was made with (client pixels of its parent); false for
-// a window not made by CreateControl.
+// The box a control was made with, in client pixels of its parent at the
+// parent's DPI; false for a window not made by CreateControl.
 bool TableBoxOf(HWND control, Box& box);
 
 // A box of 96-DPI pixels inside parent, at parent's DPI.
@@ -58,6 +64,14 @@ Box ScaledIn(HWND parent, int x, int y, int width, int height);
 // FitCaptions); a caption still cut ends in an ellipsis and shows whole in
 // a tooltip. Goes down into children that hold controls of their own.
 void FitChildCaptions(HWND parent);
+
+// After the window's display scale became dpi: moves top to the
+// rectangle the system suggests (when given), puts every control back at its
+// table box for dpi (other children scale with the window), gives each the
+// UI font for dpi and fits the captions again. The fonts stay with the
+// shared per-DPI set that other windows may still use. False when nothing
+// was laid out (the same scale, or no controls yet).
+bool RelayOutForDpi(HWND top, int dpi, const RECT* suggested);
 
 // Width and height of a control's caption on one line, in its own font,
 // with the parts the control draws besides its text (check mark, borders).

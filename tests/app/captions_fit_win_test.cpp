@@ -134,6 +134,12 @@ void CheckPlace(HWND c) {
   }
 }
 
+// The pages are built the first time the window shows.
+void ShowWithPages(HWND form) {
+  ShowWindow(form, SW_SHOWNOACTIVATE);
+  ASSERT_NE(GetWindow(form, GW_CHILD), nullptr);
+}
+
 class CaptionsFit : public ::testing::TestWithParam<std::tuple<int, const char*>> {
 protected:
   void TearDown() override { OverrideDpi(0); }
@@ -154,6 +160,7 @@ TEST_P(CaptionsFit, OnEveryPage) {
   FixedProgramInfo program{{1, 0, 0}, dir.Dir()};
   TForm1 form(dialogs, registry, runKey, program, {});
   ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  ShowWithPages(form.hwnd());
   RECT client;
   GetClientRect(form.hwnd(), &client);
   EXPECT_EQ(client.right, MulDiv(494, dpi, 96));
@@ -163,6 +170,77 @@ TEST_P(CaptionsFit, OnEveryPage) {
     CheckPlace(c);
     if (Is(c, WC_COMBOBOXA)) CheckListItems(c);
     if (Is(c, WC_TABCONTROLA)) CheckTabs(c);
+  }
+  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  form.Run();
+}
+
+// Where each window of the main window lies and whether it shows in the UI
+// font of dpi.
+struct Placed {
+  std::string name;
+  Box box;
+  bool uiFont;
+};
+
+std::vector<Placed> PlacesIn(HWND top, int dpi) {
+  std::vector<Placed> all;
+  for (HWND c : Descendants(top)) {
+    // A tab strip places its own arrows when it next needs them.
+    if (Is(c, UPDOWN_CLASSA) && Is(GetParent(c), WC_TABCONTROLA)) continue;
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageA(c, WM_GETFONT, 0, 0));
+    all.push_back({NameOf(c), InParent(c), font == UiFont(dpi)});
+  }
+  return all;
+}
+
+class ScaleChange : public ::testing::Test {
+protected:
+  void TearDown() override { OverrideDpi(0); }
+  pnbtest::TempDir dir;
+  RecordingDialogs dialogs;
+  FakeSettingsStore registry, runKey;
+};
+
+TEST_F(ScaleChange, LaysTheMainWindowOutAsIfMadeAtTheNewScale) {
+  FixedProgramInfo program{{1, 0, 0}, dir.Dir()};
+  std::vector<Placed> made;
+  RECT madeWindow;
+  {
+    OverrideDpi(144);
+    TForm1 form(dialogs, registry, runKey, program, {});
+    ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+    ShowWithPages(form.hwnd());
+    made = PlacesIn(form.hwnd(), 144);
+    GetWindowRect(form.hwnd(), &madeWindow);
+    PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+    form.Run();
+  }
+  OverrideDpi(96);
+  TForm1 form(dialogs, registry, runKey, program, {});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  ShowWithPages(form.hwnd());
+  OverrideDpi(144);
+  RECT suggested = {20, 30, 20 + madeWindow.right - madeWindow.left,
+                    30 + madeWindow.bottom - madeWindow.top};
+  SendMessageA(form.hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+
+  RECT now;
+  GetWindowRect(form.hwnd(), &now);
+  EXPECT_EQ(now.left, 20);
+  EXPECT_EQ(now.top, 30);
+  RECT client;
+  GetClientRect(form.hwnd(), &client);
+  EXPECT_EQ(client.right, MulDiv(494, 144, 96));
+  const std::vector<Placed> changed = PlacesIn(form.hwnd(), 144);
+  ASSERT_EQ(changed.size(), made.size());
+  for (size_t i = 0; i < made.size(); ++i) {
+    const Box& a = made[i].box;
+    const Box& b = changed[i].box;
+    EXPECT_TRUE(a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height)
+        << changed[i].name << " at " << b.x << "," << b.y << " " << b.width << "x" << b.height
+        << ", made at " << a.x << "," << a.y << " " << a.width << "x" << a.height;
+    EXPECT_EQ(changed[i].uiFont, made[i].uiFont) << changed[i].name;
   }
   PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
   form.Run();

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "ui/controls_win.h"
+
 namespace pnb {
 namespace {
 
@@ -109,6 +111,33 @@ TEST(NotePopup, BorderlessAtItsPlaceWithEveryPartInItsSpot) {
   EXPECT_TRUE(font == "Copperplate Gothic Bold" || font == "Tahoma" ||
               font == "Tahoma (Occidental)" || font == "MS Sans Serif")
       << font;
+}
+
+LONG FontHeightOf(HWND control) {
+  LOGFONTA font = {};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font.lfHeight;
+}
+
+TEST(NotePopup, AtANewScaleLaysItselfOutAsIfMadeAtIt) {
+  struct Restore {
+    ~Restore() { OverrideDpi(0); }
+  } restore;
+  OverrideDpi(144);
+  Popup made;
+  OverrideDpi(96);
+  Popup p;
+  OverrideDpi(144);
+  RECT suggested = {60, 70, 60 + 651, 70 + 300};
+  SendMessageA(p.hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  RECT r;
+  GetWindowRect(p.hwnd(), &r);
+  EXPECT_TRUE(r.left == 60 && r.top == 70 && r.right - r.left == 651 && r.bottom - r.top == 300);
+  EXPECT_TRUE(ChildRect(p.hwnd(), p.win->Memo1()) == ChildRect(made.hwnd(), made.win->Memo1()));
+  EXPECT_TRUE(ChildRect(p.hwnd(), p.win->CheckBox1()) ==
+              ChildRect(made.hwnd(), made.win->CheckBox1()));
+  EXPECT_EQ(FontHeightOf(p.win->Memo1()), FontHeightOf(made.win->Memo1()));
+  EXPECT_EQ(p.MemoText(), made.MemoText());
 }
 
 TEST(NotePopup, TextsFitCentredOrGetArrows) {
