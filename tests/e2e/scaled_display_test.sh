@@ -19,6 +19,7 @@ scale() {
   wineserver -w >/dev/null 2>&1
 }
 trap 'scale 96' EXIT
+trap 'exit 1' INT TERM  # a test run stopped from outside still puts the scale back
 status=0
 for dpi in 144 120; do
   scale $dpi
