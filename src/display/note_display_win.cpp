@@ -61,7 +61,7 @@ void NoteDisplay::ScreenSize(int32_t& width, int32_t& height) {
 
 PopupWindow NoteDisplay::CreatePopup(const PopupFill& fill) {
   auto popup = std::make_unique<TNotesWin>(lang_);
-  if (!popup->Create(owner_)) return nullptr;
+  if (!popup->Create(owner_, fill.position, std::to_string(fill.noteIndex))) return nullptr;
   popup->Fill(mainWindow_, fill);
   return popup;
 }

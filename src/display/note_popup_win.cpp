@@ -54,6 +54,25 @@ HFONT MakeFont(const std::string& name, int points, bool bold) {
   return CreateFontIndirectA(&lf);
 }
 
+// What every popup draws with and measures by is the same all run long:
+// made with the first popup and kept until the program ends, so that each
+// further popup costs only its own window.
+struct PopupKit {
+  PopupFontChoice font;
+  HFONT labelFont = nullptr;    // size 8, chosen name and style
+  HFONT addFont = nullptr;      // Label1: size 7, no style
+  HFONT addFontBold = nullptr;  // Label1 under the mouse
+  HFONT hideFont = nullptr;     // the "-" marks, bold size 24
+  HBRUSH paperBrush = nullptr;
+  HBRUSH fieldBrush = nullptr;
+  HDC measureDc = nullptr;  // text sizes need a font, not a window
+  // The sizes of the fixed labels, for the texts they were measured with.
+  std::string measuredTexts;
+  PopupMeasures measures;
+};
+
+PopupKit& Kit();
+
 TextSize MeasureText(HDC dc, HFONT font, const std::string& text) {
   HGDIOBJ old = SelectObject(dc, font);
   SIZE size = {};
@@ -79,6 +98,48 @@ void DrawPicture(HDC dc, const SkinPicture& picture, const PopupRect& at) {
                 picture.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+PopupKit* MakeKit() {
+  auto* kit = new PopupKit;
+  kit->font = ChoosePopupFont(InstalledFontNames());
+  kit->labelFont = MakeFont(kit->font.name, 8, kit->font.bold);
+  kit->addFont = MakeFont(kit->font.name, 7, false);
+  kit->addFontBold = MakeFont(kit->font.name, 7, true);
+  kit->hideFont = MakeFont("MS Sans Serif", 24, true);
+  kit->paperBrush = CreateSolidBrush(kPaperColour);
+  kit->fieldBrush = CreateSolidBrush(kFieldColour);
+  kit->measureDc = CreateCompatibleDC(nullptr);
+  return kit;
+}
+
+PopupKit& Kit() {
+  static PopupKit* const kit = MakeKit();
+  return *kit;
+}
+
+// The fixed labels' sizes, measured again only when the language's texts
+// differ from the last ones measured; the title is measured on its own.
+PopupMeasures FixedMeasures(const LanguageTable& lang) {
+  PopupKit& kit = Kit();
+  const std::string showAgain = lang.Text("btn_showAgain"), addNote = lang.Text("btn_addNote"),
+                    close = lang.Text("btn_Close");
+  std::string texts = showAgain + '\n' + addNote + '\n' + close;
+  if (texts != kit.measuredTexts) {
+    HDC dc = kit.measureDc;
+    PopupMeasures m;
+    HFONT addWidthFont = MakeFont(kit.font.name, 9, kit.font.bold);
+    m.addNoteWidth = MeasureText(dc, addWidthFont, " " + addNote + " ").width;
+    DeleteObject(addWidthFont);
+    m.label0 = MeasureText(dc, kit.labelFont, showAgain);
+    m.label1 = MeasureText(dc, kit.addFont, addNote);
+    m.label2 = MeasureText(dc, kit.labelFont, close);
+    m.label3 = MeasureText(dc, kit.labelFont, "");
+    m.hideMark = MeasureText(dc, kit.hideFont, "-");
+    kit.measures = m;
+    kit.measuredTexts = std::move(texts);
+  }
+  return kit.measures;
+}
+
 void DrawLabel(HDC dc, HFONT font, COLORREF colour, const PopupRect& at, const std::string& text) {
   HGDIOBJ old = SelectObject(dc, font);
   SetTextColor(dc, colour);
@@ -90,22 +151,24 @@ void DrawLabel(HDC dc, HFONT font, COLORREF colour, const PopupRect& at, const s
 }  // namespace
 
 TNotesWin::~TNotesWin() {
-  // The window goes first (WindowBase), then what it drew with.
+  // The window goes first (WindowBase), then its own font; the rest it
+  // drew with is shared.
   if (hwnd()) DestroyWindow(hwnd());
-  for (HFONT f : {labelFont_, addFont_, addFontBold_, hideFont_, memoFont_})
-    if (f) DeleteObject(f);
-  if (paperBrush_) DeleteObject(paperBrush_);
-  if (fieldBrush_) DeleteObject(fieldBrush_);
+  if (memoFont_) DeleteObject(memoFont_);
 }
 
-bool TNotesWin::Create(HWND owner) {
+bool TNotesWin::Create(HWND owner, ScreenPoint place, const std::string& caption) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  if (!RegisterWindowClass(instance, kClassName)) return false;
-  font_ = ChoosePopupFont(InstalledFontNames());
-  labelFont_ = MakeFont(font_.name, 8, font_.bold);
-  addFont_ = MakeFont(font_.name, 7, false);
-  addFontBold_ = MakeFont(font_.name, 7, true);
-  hideFont_ = MakeFont("MS Sans Serif", 24, true);
+  static bool registered = false;
+  if (!registered && !(registered = RegisterWindowClass(instance, kClassName))) return false;
+  const PopupKit& kit = Kit();
+  font_ = kit.font;
+  labelFont_ = kit.labelFont;
+  addFont_ = kit.addFont;
+  addFontBold_ = kit.addFontBold;
+  hideFont_ = kit.hideFont;
+  paperBrush_ = kit.paperBrush;
+  fieldBrush_ = kit.fieldBrush;
   LOGFONTA memo = {};
   dpi_ = SystemDpi();
   memo.lfHeight = ToDevice(kMemoFontHeight);
@@ -114,13 +177,11 @@ bool TNotesWin::Create(HWND owner) {
   memo.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
   lstrcpynA(memo.lfFaceName, "Tahoma (Occidental)", LF_FACESIZE);
   memoFont_ = CreateFontIndirectA(&memo);
-  paperBrush_ = CreateSolidBrush(kPaperColour);
-  fieldBrush_ = CreateSolidBrush(kFieldColour);
   if (!labelFont_ || !addFont_ || !addFontBold_ || !hideFont_ || !memoFont_ || !paperBrush_ ||
       !fieldBrush_)
     return false;
-  if (!CreateBound(0, kClassName, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0, ToDevice(kPopupWidth),
-                   ToDevice(kPopupHeight), owner))
+  if (!CreateBound(0, kClassName, caption.c_str(), WS_POPUP | WS_CLIPCHILDREN, ToDevice(place.x),
+                   ToDevice(place.y), ToDevice(kPopupWidth), ToDevice(kPopupHeight), owner))
     return false;
   FormCreate();
   return memo_ && checkBox_;
@@ -136,17 +197,7 @@ static LRESULT CALLBACK NoCaret(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 }
 
 void TNotesWin::FormCreate() {
-  HDC dc = GetDC(hwnd());
-  PopupMeasures m;
-  HFONT addWidthFont = MakeFont(font_.name, 9, font_.bold);
-  m.addNoteWidth = MeasureText(dc, addWidthFont, " " + lang_.Text("btn_addNote") + " ").width;
-  DeleteObject(addWidthFont);
-  m.label0 = MeasureText(dc, labelFont_, lang_.Text("btn_showAgain"));
-  m.label1 = MeasureText(dc, addFont_, lang_.Text("btn_addNote"));
-  m.label2 = MeasureText(dc, labelFont_, lang_.Text("btn_Close"));
-  m.label3 = MeasureText(dc, labelFont_, title_);
-  m.hideMark = MeasureText(dc, hideFont_, "-");
-  ReleaseDC(hwnd(), dc);
+  PopupMeasures m = FixedMeasures(lang_);
   layout_ = LayOutPopup(m);
 
   const PopupRect t = ToDevice(layout_.Memo1);
@@ -169,11 +220,19 @@ void TNotesWin::FormCreate() {
 void TNotesWin::Fill(HWND mainWindow, const PopupFill& fill) {
   mainWindowHandle = mainWindow;
   noteIndex = fill.noteIndex;
-  SetWindowTextA(hwnd(), std::to_string(fill.noteIndex).c_str());
+  // What Create was given already is not set again: each change of a
+  // window's caption or place goes to the window system.
+  const std::string caption = std::to_string(fill.noteIndex);
+  char current[16] = "";
+  GetWindowTextA(hwnd(), current, sizeof current);
+  if (caption != current) SetWindowTextA(hwnd(), caption.c_str());
   // The cascade counts in the popup's own pixels, as the screen size it was
   // given.
-  SetWindowPos(hwnd(), nullptr, ToDevice(fill.position.x), ToDevice(fill.position.y), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int x = ToDevice(fill.position.x), y = ToDevice(fill.position.y);
+  RECT placed = {};
+  GetWindowRect(hwnd(), &placed);
+  if (placed.left != x || placed.top != y)
+    SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetOnTime(fill.onTime);
   // Only mail confirmations take the box away; others keep it as created.
   if (!fill.texts.showAgainAvailable) SetShowAgainAvailable(false);
@@ -184,9 +243,7 @@ void TNotesWin::Fill(HWND mainWindow, const PopupFill& fill) {
 void TNotesWin::SetNoteTitle(const std::string& text) {
   Invalidate(layout_.Label3);
   title_ = text;
-  HDC dc = GetDC(hwnd());
-  layout_.Label3 = TitleRect(MeasureText(dc, labelFont_, title_));
-  ReleaseDC(hwnd(), dc);
+  layout_.Label3 = TitleRect(MeasureText(Kit().measureDc, labelFont_, title_));
   Invalidate(layout_.Label3);
 }
 
@@ -203,9 +260,7 @@ void TNotesWin::SetNoteText(const std::string& text) {
     if (fit_.centreLine) {
       // A single line sits in the middle: the text box's writing area
       // starts where the line must begin.
-      HDC dc = GetDC(memo_);
-      const int width = MeasureText(dc, memoFont_, text).width;
-      ReleaseDC(memo_, dc);
+      const int width = MeasureText(Kit().measureDc, memoFont_, text).width;
       RECT centred = full;
       centred.left = std::max(0, (static_cast<int>(full.right) - width) / 2);
       SendMessageA(memo_, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&centred));
@@ -217,7 +272,7 @@ void TNotesWin::SetNoteText(const std::string& text) {
   // The note reads from its start, wherever the cursor went.
   const LRESULT first = SendMessageA(memo_, EM_GETFIRSTVISIBLELINE, 0, 0);
   if (first > 0) SendMessageA(memo_, EM_LINESCROLL, 0, -first);
-  InvalidateRect(memo_, nullptr, TRUE);
+  if (IsWindowVisible(memo_)) InvalidateRect(memo_, nullptr, TRUE);
   Invalidate(layout_.ImgAscTop);
   Invalidate(layout_.ImgAscBtm);
 }
@@ -249,7 +304,8 @@ void TNotesWin::Close() {
 }
 
 void TNotesWin::Invalidate(const PopupRect& r) {
-  if (!hwnd()) return;
+  // A hidden popup is painted whole when it is shown.
+  if (!hwnd() || !IsWindowVisible(hwnd())) return;
   // Outwards, so that a scaled part is repainted whole.
   RECT rect = {r.x * dpi_ / kBaseDpi, r.y * dpi_ / kBaseDpi,
                (r.right() * dpi_ + kBaseDpi - 1) / kBaseDpi,

@@ -29,8 +29,10 @@ public:
   explicit TNotesWin(const LanguageTable& lang) : lang_(lang) {}
   ~TNotesWin() override;
 
-  // Creates the popup hidden, owned by owner, with every component.
-  bool Create(HWND owner);
+  // Creates the popup hidden, owned by owner, with every component; place
+  // (in the popup's own pixels) and caption are what Fill will set, given
+  // here so that Fill need not move or rename the window.
+  bool Create(HWND owner, ScreenPoint place = {}, const std::string& caption = "");
   // What the show-due run sets: target of the posted messages, caption
   // (the note's index), place, rule colour and texts.
   void Fill(HWND mainWindow, const PopupFill& fill);
