@@ -31,6 +31,16 @@ bool ListDroppedAt(HWND hwnd) {
   return false;
 }
 
+// The program's icon at the size of the given system metrics; Windows'
+// own application icon when the resource is missing.
+HICON LoadAppIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+  const int w = GetSystemMetrics(widthMetric), h = GetSystemMetrics(heightMetric);
+  if (HANDLE icon = LoadImageA(instance, MAKEINTRESOURCEA(IDI_APP), IMAGE_ICON, w, h, 0))
+    return static_cast<HICON>(icon);
+  // A copy of our own, at the size, that the caller may destroy.
+  return static_cast<HICON>(CopyImage(LoadIconA(nullptr, IDI_APPLICATION), IMAGE_ICON, w, h, 0));
+}
+
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, SettingsStore& settings, SettingsStore& runKey,
@@ -51,12 +61,17 @@ TForm1::~TForm1() {
   display_.reset();
   if (hwnd()) DestroyWindow(hwnd());
   if (application_) DestroyWindow(application_);
+  for (HICON icon : {icon_, smallIcon_})
+    if (icon) DestroyIcon(icon);
 }
 
 bool TForm1::Create(HINSTANCE instance) {
-  icon_ = LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP));
-  if (!icon_) icon_ = LoadIconA(nullptr, IDI_APPLICATION);
-  RegisterWindowClass(instance, kFormClass, CS_DBLCLKS, icon_,
+  // The icons at the sizes the system draws them at this display scale, so
+  // neither the title bar nor the tray stretches a picture of another size.
+  icon_ = LoadAppIcon(instance, SM_CXICON, SM_CYICON);
+  smallIcon_ = LoadAppIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  // The class keeps the shared icon: a class outlives any one window's icons.
+  RegisterWindowClass(instance, kFormClass, CS_DBLCLKS, LoadIconA(instance, MAKEINTRESOURCEA(IDI_APP)),
                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   // Known before the window exists, so that a second start arriving while
   // the start-up work runs is held, not lost.
@@ -83,6 +98,8 @@ bool TForm1::Create(HINSTANCE instance) {
   if (!CreateBound(plainStart ? WS_EX_APPWINDOW : 0, kFormClass, " Pinnacleboard.", style, x, y,
                    w, h, application_))
     return false;
+  SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
   // Popups are owned by the application window: no taskbar button each.
   display_.reset(new NoteDisplay(hwnd(), application_, lang_,
                                  [this](const std::string& tip) { tray_.SetTip(tip); }));
@@ -152,7 +169,7 @@ void TForm1::FormCreate() {
   ReadSettings(registry_, options_);
   LoadLanguageFile(lang_, LanguageFilePath(program_.ExeDir(), options_.rLang));
 
-  if (tray_.Add(hwnd(), MsgTrayIcon, icon_, program_.ExeTitle())) ShellFlags |= TrayIconAdded;
+  if (tray_.Add(hwnd(), MsgTrayIcon, smallIcon_, program_.ExeTitle())) ShellFlags |= TrayIconAdded;
 
   if (program_.ExeDir().empty()) {
     // Without its own place the program would read and write whatever

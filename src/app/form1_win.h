@@ -160,7 +160,8 @@ private:
   StoredNotesPage TabSheet2;
   MainParametersHost paramsHost_{*this};
   TParametersPage TabSheet5;
-  HICON icon_ = nullptr;
+  HICON icon_ = nullptr;       // the title bar's and Alt+Tab's
+  HICON smallIcon_ = nullptr;  // the caption's and the tray's
 
   WinClock clock_;
   WinLocale locale_;  // day and month names of title macros and date formats

@@ -137,6 +137,26 @@ TEST_F(Form1Test, ASecondStartThatEndsTheProgramKeepsTheNotesOfTheRun) {
   EXPECT_EQ(back.NoteList[0].title, "written today");
 }
 
+TEST_F(Form1Test, TheWindowCarriesItsIconsAtTheSystemsSizes) {
+  TForm1 form(dialogs, registry, runKey, program, {"ADDTEMP"});
+  ASSERT_TRUE(form.Create(GetModuleHandleA(nullptr)));
+  const struct { WPARAM which; int width; } icons[] = {{ICON_SMALL, GetSystemMetrics(SM_CXSMICON)},
+                                                       {ICON_BIG, GetSystemMetrics(SM_CXICON)}};
+  for (const auto& icon : icons) {
+    HICON handle = reinterpret_cast<HICON>(SendMessageA(form.hwnd(), WM_GETICON, icon.which, 0));
+    ICONINFO info = {};
+    ASSERT_TRUE(handle && GetIconInfo(handle, &info)) << "icon " << icon.which;
+    BITMAP bm = {};
+    GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+    // This test has no icon resource: Windows' own icon, made at the size.
+    if (info.hbmColor) EXPECT_EQ(bm.bmWidth, icon.width) << "icon " << icon.which;
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+  }
+  PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
+  form.Run();
+}
+
 TEST_F(Form1Test, ALoopEndedWithoutTheCloseStillWritesTheNotes) {
   // A quit nobody asked the close for (another component's, a failing
   // loop): the notes of the run are written all the same.

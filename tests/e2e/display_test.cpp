@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "notes/shell_state.h"
@@ -237,7 +238,15 @@ TEST(Display, AClickInTheTextShowsNoCaretAndEscapeClosesAsTheCloseLabelDoes) {
   // A caret blinks every half second: the text stays as it is.
   RECT r;
   GetWindowRect(memo, &r);
-  const std::vector<uint32_t> first = ScreenPixels(r);
+  // First the popup finishes painting (late on a busy machine); a caret
+  // would go on blinking after that.
+  std::vector<uint32_t> first = ScreenPixels(r);
+  for (int i = 0; i < 20; ++i) {
+    Sleep(150);
+    std::vector<uint32_t> next = ScreenPixels(r);
+    if (next == first) break;
+    first = std::move(next);
+  }
   for (int i = 0; i < 8; ++i) {
     Sleep(150);
     EXPECT_TRUE(ScreenPixels(r) == first) << "the text changed on screen after " << (i + 1) * 150 << " ms";
