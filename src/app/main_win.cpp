@@ -2,12 +2,12 @@
 // start hands its arguments to it and ends at once.
 #include <windows.h>
 
-#include "ui/dialogs_win.h"
 #include "app/form1_win.h"
 #include "app/instance_win.h"
 #include "platform/platform_win.h"
 #include "settings/autostart.h"
 #include "settings/registry_store_win.h"
+#include "ui/dialogs_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const std::vector<std::string> args = pnb::CommandLineArguments();
@@ -20,7 +20,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       case pnb::HandOver::BecameResident: break;  // the command runs here, as a first start
     }
   }
-
 
   int code = 1;
   try {
