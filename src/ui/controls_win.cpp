@@ -75,13 +75,14 @@ Kind KindOf(HWND hwnd) {
 }
 
 SIZE TextSize(HWND control, const std::string& text, int wrapWidth) {
-  HDC dc = GetDC(control);
+  // One memory DC measures every caption: a window's own DC costs far more
+  // to get, and the font alone decides the size.
+  static const HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
   RECT r = {0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
   const UINT flags = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
   DrawTextA(dc, text.empty() ? " " : text.c_str(), -1, &r, flags);
   SelectObject(dc, old);
-  ReleaseDC(control, dc);
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
@@ -332,20 +333,26 @@ static void FitChildCaptionsOnce(HWND parent, bool again) {
     } else if (kinds[i] != Kind::Room) {
       const Box& b = fitted[i].box;
       const bool cut = fitted[i].fit == CaptionFit::Cut;
-      SetWindowPos(c, nullptr, b.x, b.y, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+      // Only what changes is moved and repainted: a page fits its captions
+      // at every language switch.
+      const Box now = BoxInParent(c);
+      bool changed = now.x != b.x || now.y != b.y || now.width != b.width || now.height != b.height;
+      if (changed) SetWindowPos(c, nullptr, b.x, b.y, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
       LONG style = GetWindowLongA(c, GWL_STYLE);
       if (kinds[i] == Kind::Label) {
         // A label that wraps shows its lines; one that is cut ends in an
         // ellipsis on its one line.
         const LONG wanted = cut ? (style | SS_ENDELLIPSIS) : (style & ~SS_ENDELLIPSIS);
         if (wanted != style) SetWindowLongA(c, GWL_STYLE, wanted);
+        changed = changed || wanted != style;
       } else if (kinds[i] == Kind::Check) {
         const bool wraps = fitted[i].fit == CaptionFit::Wrapped;
         const LONG wanted = wraps ? (style | BS_MULTILINE) : (style & ~BS_MULTILINE);
         if (wanted != style) SetWindowLongA(c, GWL_STYLE, wanted);
+        changed = changed || wanted != style;
       }
       SetCutTip(c, WindowTextOf(c), cut);
-      InvalidateRect(c, nullptr, TRUE);
+      if (changed) InvalidateRect(c, nullptr, TRUE);
     }
     // Containers of our own (sub-pages, group boxes) fit their children too.
     if (GetWindow(c, GW_CHILD) && (GetWindowLongA(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT))

@@ -114,9 +114,18 @@ TEST(RacingStarts, ASecondStartMeetingAResidentOnItsWayOutCarriesItsCommandOut) 
     all.push_back(p);
   }
   // The burst settles on the last resident, which a plain start made or an
-  // owner's registration kept.
-  EXPECT_TRUE(WaitUntil([&] { return CountRunning(all) <= 1; }, 90000))
-      << CountRunning(all) << " still running";
+  // owner's registration kept. A start still waiting for its predecessor to
+  // end becomes that resident within its wait.
+  auto settled = [&] {
+    HANDLE last = nullptr;
+    for (HANDLE p : all) {
+      if (WaitForSingleObject(p, 0) != WAIT_TIMEOUT) continue;
+      if (last) return false;
+      last = p;
+    }
+    return !last || Scenario::WaitWindow(last, "TForm1", 0) != nullptr;
+  };
+  EXPECT_TRUE(WaitUntil(settled, 90000)) << CountRunning(all) << " still running";
   for (HANDLE p : all) {
     if (WaitForSingleObject(p, 0) != WAIT_TIMEOUT) continue;
     HWND main = Scenario::WaitWindow(p, "TForm1", 5000);
