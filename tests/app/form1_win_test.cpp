@@ -47,6 +47,16 @@ bool QuitLeftInQueue() {
 class Form1Test : public ::testing::Test {
 protected:
   std::string NotesPath() const { return dir.File(kNotesFileName); }
+  // The data file holds exactly one note, with this title.
+  void ExpectOnlyNoteWritten(const std::string& title) {
+    NotesModel back;
+    WinFileStore files;
+    FixedClock clock(45000);
+    NotesFile file(files, clock, program);
+    ASSERT_TRUE(file.ReadNotesFile(NotesPath(), back).ok);
+    ASSERT_EQ(back.NoteList.size(), 1u);
+    EXPECT_EQ(back.NoteList[0].title, title);
+  }
 
   pnbtest::TempDir dir;
   FixedProgramInfo program{{1, 0, 0}, dir.Dir()};
@@ -128,13 +138,7 @@ TEST_F(Form1Test, ASecondStartThatEndsTheProgramKeepsTheNotesOfTheRun) {
   ASSERT_TRUE(StoreNote(form.model(), note));
   SecondStart(form.hwnd(), "SELFREGISTER");
   EXPECT_EQ(form.Run(), 0);
-  NotesModel back;
-  WinFileStore files;
-  FixedClock clock(45000);
-  NotesFile file(files, clock, program);
-  ASSERT_TRUE(file.ReadNotesFile(NotesPath(), back).ok);
-  ASSERT_EQ(back.NoteList.size(), 1u);
-  EXPECT_EQ(back.NoteList[0].title, "written today");
+  ExpectOnlyNoteWritten("written today");
 }
 
 TEST_F(Form1Test, TheWindowCarriesItsIconsAtTheSystemsSizes) {
@@ -168,13 +172,7 @@ TEST_F(Form1Test, ALoopEndedWithoutTheCloseStillWritesTheNotes) {
   PostQuitMessage(3);
   EXPECT_EQ(form.Run(), 3);
   EXPECT_EQ(form.hwnd(), nullptr);
-  NotesModel back;
-  WinFileStore files;
-  FixedClock clock(45000);
-  NotesFile file(files, clock, program);
-  ASSERT_TRUE(file.ReadNotesFile(NotesPath(), back).ok);
-  ASSERT_EQ(back.NoteList.size(), 1u);
-  EXPECT_EQ(back.NoteList[0].title, "written today");
+  ExpectOnlyNoteWritten("written today");
 }
 
 TEST_F(Form1Test, ASecondStartIsRefusedOnceTheCloseIsUnderWay) {
