@@ -294,6 +294,8 @@ TEST(Display, ASecondOwnersPopupsGoOnTheCascadeAndAPlainStartBringsThemBack) {
   HANDLE second = s.Start({"SHOWPRIVATE", "Agenda"});
   EXPECT_EQ(Scenario::WaitExit(second), 0);
   std::vector<Popup> popups = WaitPopups(p, 3);
+  // Read again while the program is still placing them.
+  WaitUntil([&] { return Indexes(popups = WaitPopups(p, 3)) == std::vector<int>{0, 1, 2}; });
   ASSERT_EQ(Indexes(popups), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(popups[1].r.left, 75) << "the third slot of the cascade";
   EXPECT_EQ(popups[1].r.top, 75);
