@@ -34,6 +34,24 @@ HANDLE OpenExclusive(const std::string& path, DWORD access, DWORD disposition, D
   return h;
 }
 
+// Opens a file for reading alone and tells its size; on failure nothing is
+// left open (ReadFailed: a size the program cannot hold).
+FileError OpenForReading(const std::string& path, DWORD pauseMs, HANDLE& h, uint64_t& size) {
+  h = OpenExclusive(path, GENERIC_READ, OPEN_EXISTING, pauseMs);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileError::NotFound
+                                                                          : FileError::OpenFailed;
+  }
+  LARGE_INTEGER bytes;
+  if (!GetFileSizeEx(h, &bytes) || bytes.QuadPart < 0 || bytes.QuadPart > 0x7FFFFFFF) {
+    CloseHandle(h);
+    return FileError::ReadFailed;
+  }
+  size = static_cast<uint64_t>(bytes.QuadPart);
+  return FileError::None;
+}
+
 bool WriteAll(HANDLE h, const char* data, size_t size) {
   size_t done = 0;
   while (done < size) {
@@ -126,29 +144,21 @@ bool WinFileStore::Exists(const std::string& path) {
 
 FileError WinFileStore::ReadAll(const std::string& path, std::string& bytes) {
   bytes.clear();
-  HANDLE h = OpenExclusive(path, GENERIC_READ, OPEN_EXISTING, retryPauseMs_);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileError::NotFound
-                                                                          : FileError::OpenFailed;
-  }
-  LARGE_INTEGER size;
-  FileError result = FileError::None;
-  if (!GetFileSizeEx(h, &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF) {
-    result = FileError::ReadFailed;
-  } else {
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    size_t done = 0;
-    while (done < bytes.size()) {
-      DWORD got = 0;
-      const DWORD want = static_cast<DWORD>(bytes.size() - done);
-      const bool ok = Retry(retryPauseMs_, [&] { return ReadFile(h, &bytes[done], want, &got, nullptr) != 0; });
-      if (!ok || got == 0) {
-        result = FileError::ReadFailed;
-        break;
-      }
-      done += got;
+  HANDLE h;
+  uint64_t size;
+  FileError result = OpenForReading(path, retryPauseMs_, h, size);
+  if (result != FileError::None) return result;
+  bytes.resize(static_cast<size_t>(size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(bytes.size() - done);
+    const bool ok = Retry(retryPauseMs_, [&] { return ReadFile(h, &bytes[done], want, &got, nullptr) != 0; });
+    if (!ok || got == 0) {
+      result = FileError::ReadFailed;
+      break;
     }
+    done += got;
   }
   CloseHandle(h);
   if (result != FileError::None) bytes.clear();
@@ -157,18 +167,11 @@ FileError WinFileStore::ReadAll(const std::string& path, std::string& bytes) {
 
 FileError WinFileStore::OpenRead(const std::string& path, std::unique_ptr<FileReader>& reader) {
   reader.reset();
-  HANDLE h = OpenExclusive(path, GENERIC_READ, OPEN_EXISTING, retryPauseMs_);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileError::NotFound
-                                                                          : FileError::OpenFailed;
-  }
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(h, &size) || size.QuadPart < 0 || size.QuadPart > 0x7FFFFFFF) {
-    CloseHandle(h);
-    return FileError::ReadFailed;
-  }
-  reader.reset(new WinFileReader(h, static_cast<uint64_t>(size.QuadPart), retryPauseMs_));
+  HANDLE h;
+  uint64_t size;
+  const FileError opened = OpenForReading(path, retryPauseMs_, h, size);
+  if (opened != FileError::None) return opened;
+  reader.reset(new WinFileReader(h, size, retryPauseMs_));
   return FileError::None;
 }
 

@@ -368,14 +368,7 @@ bool RelayOutForDpi(HWND top, int dpi, const RECT* suggested) {
   const int was = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(top, kLayoutDpi)));
   if (!was || was == dpi || !GetWindow(top, GW_CHILD)) return false;
   SetPropA(top, kLayoutDpi, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(dpi)));
-  std::vector<HWND> all;
-  EnumChildWindows(
-      top,
-      [](HWND hwnd, LPARAM param) {
-        reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&all));
+  const std::vector<HWND> all = Descendants(top);
   const HFONT oldFont = UiFont(was), newFont = UiFont(dpi);
   const auto scale = [was, dpi](int v) { return MulDiv(v, dpi, was); };
   const auto is = [](HWND w, const char* cls) { return lstrcmpiA(ClassOf(w).c_str(), cls) == 0; };
@@ -430,6 +423,18 @@ bool RelayOutForDpi(HWND top, int dpi, const RECT* suggested) {
   for (HWND c : all) SendMessageA(c, WM_DPICHANGED_AFTERPARENT, 0, 0);
   InvalidateRect(top, nullptr, TRUE);
   return true;
+}
+
+std::vector<HWND> Descendants(HWND top) {
+  std::vector<HWND> all;
+  EnumChildWindows(
+      top,
+      [](HWND hwnd, LPARAM param) {
+        reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&all));
+  return all;
 }
 
 std::string WindowTextOf(HWND hwnd) {

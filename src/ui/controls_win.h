@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "ui/caption_fit.h"
 #include "settings/language.h"
@@ -79,6 +80,9 @@ SIZE CaptionNeed(HWND control);
 
 // Text of a window (an edit, a label) as a string, however long.
 std::string WindowTextOf(HWND hwnd);
+
+// Every window below top, children of children included.
+std::vector<HWND> Descendants(HWND top);
 
 // Creates every control of the table in order (a parent before its
 // children). False when one could not be created.

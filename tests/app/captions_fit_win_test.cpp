@@ -19,18 +19,6 @@
 namespace pnb {
 namespace {
 
-std::vector<HWND> Descendants(HWND top) {
-  std::vector<HWND> all;
-  EnumChildWindows(
-      top,
-      [](HWND hwnd, LPARAM param) {
-        reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&all));
-  return all;
-}
-
 std::string ClassOf(HWND hwnd) {
   char cls[64] = {};
   GetClassNameA(hwnd, cls, sizeof cls);

@@ -10,6 +10,7 @@
 
 #include "notes/shell_state.h"
 #include "e2e/driver.h"
+#include "ui/controls_win.h"
 #include "editor/page_control_ids.h"
 #include "notes/notes_file.h"
 #include "settings/language.h"
@@ -151,15 +152,6 @@ struct Keyboard {
     for (int i = 0; i < 4; ++i) w.Sync();
   }
 };
-
-std::vector<HWND> Descendants(HWND root) {
-  std::vector<HWND> found;
-  EnumChildWindows(root, [](HWND hwnd, LPARAM all) {
-    reinterpret_cast<std::vector<HWND>*>(all)->push_back(hwnd);
-    return TRUE;
-  }, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
 
 // Controls a user can put the focus in that show now.
 std::vector<HWND> FocusableShown(HWND main) {
