@@ -181,6 +181,7 @@ protected:
         if (hints_) page_.EmptyAreaMouseMove(hwnd(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
       default:
+        if (msg == CaptionsFittedMessage()) return SendMessageA(page_.hwnd(), msg, wParam, lParam);
         return Default(msg, wParam, lParam);
     }
   }
@@ -315,7 +316,6 @@ void TParametersPage::ApplyLanguage() {
   RefreshAutoStartLines();
   SetWindowTextA(Label38, TranslationLine(lang, services_.Options().rLang).c_str());
   FitChildCaptions(hwnd());
-  PlaceCredits();
 }
 
 void TParametersPage::PlaceCredits() {
@@ -398,7 +398,12 @@ LRESULT TParametersPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     DeleteObject(oldLink);
     DeleteObject(oldBold);
     FitChildCaptions(hwnd());
-    PlaceCredits();
+    return 0;
+  }
+  // The credits' lines are laid out once their labels are back at their
+  // boxes, whenever the credits are fitted.
+  if (msg == CaptionsFittedMessage()) {
+    if (reinterpret_cast<HWND>(wParam) == Panel3) PlaceCredits();
     return 0;
   }
   if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN) {
@@ -482,7 +487,8 @@ void TParametersPage::TreeView1Change(HTREEITEM node) {
   }
   const std::string text = NodeText(node);
   if (ShowsCredits(services_.Lang(), text)) {
-    SetWindowPos(Panel3, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetWindowPos(Panel3, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowWindow(Panel3, SW_SHOWNA);
   } else {
     ShowWindow(Panel3, SW_HIDE);
     InvalidateRect(Label3, nullptr, TRUE);  // the hint box shows again

@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace pnb {
@@ -111,6 +113,10 @@ int Chrome(HWND control, Kind kind) {
 
 // The tooltip that shows a cut caption whole; one per top-level window.
 void SetCutTip(HWND control, const std::string& text, bool cut) {
+  // The controls that have a tool, so that a caption that fits costs no
+  // message to the tooltip.
+  static std::set<HWND> tipped;
+  if (!cut && !tipped.count(control)) return;
   HWND top = GetAncestor(control, GA_ROOT);
   HWND tip = reinterpret_cast<HWND>(GetPropA(top, "PnbCaptionTips"));
   if (!tip && !cut) return;
@@ -127,7 +133,9 @@ void SetCutTip(HWND control, const std::string& text, bool cut) {
   info.hwnd = GetParent(control);
   info.uId = reinterpret_cast<UINT_PTR>(control);
   SendMessageA(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+  tipped.erase(control);
   if (!cut) return;
+  tipped.insert(control);
   info.lpszText = const_cast<char*>(text.c_str());
   SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
 }
@@ -276,12 +284,71 @@ std::string LongDateWithoutWeekday() {
 }  // namespace
 
 // again: whether a cut date picker may take its shorter date and the
-// children be fitted once more.
-static void FitChildCaptionsOnce(HWND parent, bool again);
+// children be fitted once more. showing: the window about to show, or null.
+static void FitChildCaptionsOnce(HWND parent, bool again, HWND showing);
 
-void FitChildCaptions(HWND parent) { FitChildCaptionsOnce(parent, true); }
+namespace {
 
-static void FitChildCaptionsOnce(HWND parent, bool again) {
+// Containers whose captions wait until they show: a page the user has not
+// opened costs nothing at start, and a language switch refits only what is
+// on screen.
+std::vector<HWND>& PendingFits() {
+  static std::vector<HWND> pending;
+  return pending;
+}
+
+// Whether every window from hwnd up to (not including) top has WS_VISIBLE,
+// so that hwnd shows whenever top does; with no top, up to and including
+// its top-level window.
+bool ShowsWith(HWND hwnd, HWND top) {
+  for (HWND w = hwnd; w && w != top; w = GetParent(w)) {
+    const LONG style = GetWindowLongA(w, GWL_STYLE);
+    if (!(style & WS_VISIBLE)) return false;
+    if (!(style & WS_CHILD)) break;
+  }
+  return true;
+}
+
+// Fits parent's children now if it shows (with showing, once that shows),
+// else when it next shows.
+void FitOrWait(HWND parent, HWND showing) {
+  std::vector<HWND>& pending = PendingFits();
+  pending.erase(std::remove(pending.begin(), pending.end(), parent), pending.end());
+  if (!ShowsWith(parent, showing)) {
+    pending.push_back(parent);
+    return;
+  }
+  FitChildCaptionsOnce(parent, true, showing);
+  SendMessageA(parent, CaptionsFittedMessage(), reinterpret_cast<WPARAM>(parent), 0);
+}
+
+}  // namespace
+
+void FitChildCaptions(HWND parent) { FitOrWait(parent, nullptr); }
+
+void FitCaptionsOnShow(HWND shown) {
+  std::vector<HWND>& pending = PendingFits();
+  if (pending.empty()) return;
+  std::vector<HWND> due;
+  for (auto it = pending.begin(); it != pending.end();) {
+    if (!IsWindow(*it)) {
+      it = pending.erase(it);
+    } else if (*it == shown || (IsChild(shown, *it) && ShowsWith(*it, shown))) {
+      due.push_back(*it);
+      it = pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (HWND c : due) FitOrWait(c, shown);
+}
+
+UINT CaptionsFittedMessage() {
+  static const UINT message = RegisterWindowMessageA("PnbCaptionsFitted");
+  return message;
+}
+
+static void FitChildCaptionsOnce(HWND parent, bool again, HWND showing) {
   std::vector<HWND> children;
   for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
   std::vector<CaptionBox> boxes;
@@ -351,14 +418,14 @@ static void FitChildCaptionsOnce(HWND parent, bool again) {
         if (wanted != style) SetWindowLongA(c, GWL_STYLE, wanted);
         changed = changed || wanted != style;
       }
-      SetCutTip(c, WindowTextOf(c), cut);
+      SetCutTip(c, cut ? WindowTextOf(c) : std::string(), cut);
       if (changed) InvalidateRect(c, nullptr, TRUE);
     }
     // Containers of our own (sub-pages, group boxes) fit their children too.
     if (GetWindow(c, GW_CHILD) && (GetWindowLongA(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT))
-      FitChildCaptions(c);
+      FitOrWait(c, showing);
   }
-  if (shortened) FitChildCaptionsOnce(parent, false);
+  if (shortened) FitChildCaptionsOnce(parent, false, showing);
 }
 
 bool RelayOutForDpi(HWND top, int dpi, const RECT* suggested) {

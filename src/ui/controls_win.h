@@ -64,7 +64,16 @@ Box ScaledIn(HWND parent, int x, int y, int width, int height);
 // gives each caption that does not fit its box room to show whole (see
 // FitCaptions); a caption still cut ends in an ellipsis and shows whole in
 // a tooltip. Goes down into children that hold controls of their own.
+// A parent that does not show (it or a window above it is hidden) is
+// fitted when it next shows, by FitCaptionsOnShow. Once fitted, the parent
+// is sent CaptionsFittedMessage() with itself as wParam, for what it places
+// by code after its table.
 void FitChildCaptions(HWND parent);
+
+// The window shown is about to show (WM_SHOWWINDOW): fits what waits
+// inside it.
+void FitCaptionsOnShow(HWND shown);
+UINT CaptionsFittedMessage();
 
 // After the window's display scale became dpi: moves top to the
 // rectangle the system suggests (when given), puts every control back at its

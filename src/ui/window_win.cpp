@@ -1,5 +1,7 @@
 #include "ui/window_win.h"
 
+#include "ui/controls_win.h"
+
 #include <map>
 #include <string>
 
@@ -116,6 +118,9 @@ LRESULT CALLBACK WindowBase::Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   LRESULT result;
   try {
     result = self->HandleMessage(msg, wParam, lParam);
+    // What shows with the window has its captions fitted before it is seen
+    // (the handler may just have built it).
+    if (msg == WM_SHOWWINDOW && wParam) FitCaptionsOnShow(hwnd);
   } catch (...) {
     result = SafeResult(hwnd, msg, wParam, lParam);
     if (Reporter()) {

@@ -128,6 +128,62 @@ void ShowWithPages(HWND form) {
   ASSERT_NE(GetWindow(form, GW_CHILD), nullptr);
 }
 
+// Every control on screen, checked.
+void CheckWhatShows(HWND form) {
+  for (HWND c : Descendants(form)) {
+    if (!IsWindowVisible(c)) continue;
+    CheckCaption(c);
+    CheckPlace(c);
+    if (Is(c, WC_COMBOBOXA)) CheckListItems(c);
+    if (Is(c, WC_TABCONTROLA)) CheckTabs(c);
+  }
+}
+
+// Opens a tab as a click on it would.
+void SelectTab(HWND tabs, int index) {
+  SendMessageA(tabs, TCM_SETCURSEL, index, 0);
+  NMHDR nm = {tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageA(GetParent(tabs), WM_NOTIFY, nm.idFrom, reinterpret_cast<LPARAM>(&nm));
+}
+
+// Each node of a tree, in the order they show when all are open.
+std::vector<HTREEITEM> Nodes(HWND tree) {
+  std::vector<HTREEITEM> all;
+  for (auto node = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+       node; node = reinterpret_cast<HTREEITEM>(
+                 SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE,
+                              reinterpret_cast<LPARAM>(node)))) {
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
+    all.push_back(node);
+  }
+  return all;
+}
+
+// Opens every page, sub-page and settings node in turn, as the user
+// would, and checks what each shows.
+void WalkEveryPage(HWND form) {
+  std::vector<HWND> tabs;
+  for (HWND c : Descendants(form))
+    if (Is(c, WC_TABCONTROLA)) tabs.push_back(c);
+  for (HWND strip : tabs) {
+    const int count = static_cast<int>(SendMessageA(strip, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      // A sub-page's strip shows only with its page.
+      if (GetParent(strip) != form) SelectTab(tabs.front(), 0);
+      SelectTab(strip, i);
+      CheckWhatShows(form);
+    }
+  }
+  for (HWND tree : Descendants(form)) {
+    if (!Is(tree, WC_TREEVIEWA)) continue;
+    SelectTab(tabs.front(), 2);
+    for (HTREEITEM node : Nodes(tree)) {
+      SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node));
+      CheckWhatShows(form);
+    }
+  }
+}
+
 class CaptionsFit : public ::testing::TestWithParam<std::tuple<int, const char*>> {
 protected:
   void TearDown() override { OverrideDpi(0); }
@@ -153,12 +209,7 @@ TEST_P(CaptionsFit, OnEveryPage) {
   GetClientRect(form.hwnd(), &client);
   EXPECT_EQ(client.right, MulDiv(494, dpi, 96));
 
-  for (HWND c : Descendants(form.hwnd())) {
-    CheckCaption(c);
-    CheckPlace(c);
-    if (Is(c, WC_COMBOBOXA)) CheckListItems(c);
-    if (Is(c, WC_TABCONTROLA)) CheckTabs(c);
-  }
+  WalkEveryPage(form.hwnd());
   PostMessageA(form.hwnd(), WM_CLOSE, 0, 0);
   form.Run();
 }
