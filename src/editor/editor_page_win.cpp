@@ -379,7 +379,7 @@ void EditorPage::WriteValues(const EditorValues& v) {
   SetCountRange(v.countMax);
   SendMessageA(SpinEdit1Arrows, UDM_SETPOS32, 0, v.count);
   SendMessageA(ComboBox2, CB_SETCURSEL, static_cast<WPARAM>(v.countingIndex), 0);
-  SetText(Label11, v.remark);
+  SetFittedCaption(Label11, v.remark);
   SetCheck(CheckBox2, v.mailEnabled);
   SetCheck(CheckBox3, v.mailPrepareOnly);
   SetCheck(CheckBox4, v.mailConfirm);
@@ -459,7 +459,7 @@ bool EditorPage::LoadNote(int32_t index) {
 }
 
 void EditorPage::AppendRemark(const std::string& text) {
-  SetText(Label11, WindowTextOf(Label11) + text);
+  SetFittedCaption(Label11, WindowTextOf(Label11) + text);
 }
 
 void EditorPage::Button1Click() {

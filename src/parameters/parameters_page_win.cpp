@@ -379,13 +379,13 @@ void TParametersPage::PrepareFirstTime() {
 void TParametersPage::Reset(DateValue lastAccess) {
   ShowWindow(Panel3, SW_HIDE);
   InvalidateRect(Label3, nullptr, TRUE);
-  SetWindowTextA(Label28, LastAccessLine(services_.Lang(), lastAccess).c_str());
-  SetWindowTextA(Label16, "");
+  SetFittedCaption(Label28, LastAccessLine(services_.Lang(), lastAccess));
+  SetFittedCaption(Label16, "");
 }
 
 void TParametersPage::SetCounts(size_t notes, int32_t knownApps) {
-  SetWindowTextA(Label24, StoredNotesLine(notes).c_str());
-  SetWindowTextA(Label25, KnownAppsLine(knownApps).c_str());
+  SetFittedCaption(Label24, StoredNotesLine(notes));
+  SetFittedCaption(Label25, KnownAppsLine(knownApps));
 }
 
 LRESULT TParametersPage::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -568,7 +568,7 @@ void TParametersPage::EmptyAreaMouseMove(HWND innerPage, POINT pt) {
     return;
   }
   SetHint("");
-  SetWindowTextA(Label16, "");
+  SetFittedCaption(Label16, "");
   ShowTodayInStatusBar();
 }
 
@@ -593,8 +593,8 @@ void TParametersPage::DateFormatClick(int choice) {
   bool dirty = false;
   ChooseDateFormat(choice, services_.Options(), dirty);
   if (dirty) services_.MarkSettingsDirty();
-  SetWindowTextA(Label21, FormatDatePattern(DateDisplayFormat(choice), host_.Time().Today(),
-                                            host_.UserLocale()).c_str());
+  SetFittedCaption(Label21, FormatDatePattern(DateDisplayFormat(choice), host_.Time().Today(),
+                                              host_.UserLocale()));
 }
 
 void TParametersPage::CheckBox5Click() {
@@ -633,7 +633,7 @@ void TParametersPage::MakeShortcut(int folder, const char* word) {
     return;
   }
   markerOk_ = result.ok;
-  SetWindowTextA(Label16, result.ok ? "(Ok)" : "(Ko)");
+  SetFittedCaption(Label16, result.ok ? "(Ok)" : "(Ko)");
   InvalidateRect(Label16, nullptr, TRUE);
 }
 
@@ -684,9 +684,9 @@ void TParametersPage::BitBtn1Click() {
 void TParametersPage::RefreshAutoStartLines() {
   const tRegOption& options = services_.Options();
   const std::string line = AutoStartStateLine(services_.Lang(), options.rAutoRunREG);
-  SetWindowTextA(Label17, line.c_str());
-  SetWindowTextA(Label32, line.c_str());
-  SetWindowTextA(Label23, AboutAutoStartLine(options.rAutoRunREG || options.rAutoRunGRP).c_str());
+  SetFittedCaption(Label17, line);
+  SetFittedCaption(Label32, line);
+  SetFittedCaption(Label23, AboutAutoStartLine(options.rAutoRunREG || options.rAutoRunGRP));
 }
 
 // --- Mail settings ---

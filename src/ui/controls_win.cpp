@@ -513,4 +513,11 @@ std::string WindowTextOf(HWND hwnd) {
   return text;
 }
 
+void SetFittedCaption(HWND control, const std::string& text) {
+  if (WindowTextOf(control) == text) return;
+  SetWindowTextA(control, text.c_str());
+  Box kept;
+  if (TableBoxOf(control, kept)) FitChildCaptions(GetParent(control));
+}
+
 }  // namespace pnb

@@ -90,6 +90,11 @@ SIZE CaptionNeed(HWND control);
 // Text of a window (an edit, a label) as a string, however long.
 std::string WindowTextOf(HWND hwnd);
 
+// Gives a control made from a table a new caption after its parent was
+// fitted (a count, a state line), and fits the parent again so that the
+// new text shows whole or ends in an ellipsis with its tooltip.
+void SetFittedCaption(HWND control, const std::string& text);
+
 // Every window below top, children of children included.
 std::vector<HWND> Descendants(HWND top);
 

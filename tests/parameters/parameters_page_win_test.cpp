@@ -12,6 +12,7 @@
 #include "settings/autostart.h"
 #include "support/fake_settings_store.h"
 #include "support/recording_dialogs.h"
+#include "ui/controls_win.h"
 
 namespace pnb {
 namespace {
@@ -257,6 +258,25 @@ TEST_F(ParametersPageTest, LinksOpenThroughTheShell) {
       kHomePageUrl, "mailto:pinnacleboard@vexa.example?subject=Pinnacleboard_translation",
       "mailto:pinnacleboard@vexa.example?subject=Pinnacleboard_(commentaire)", kCreditLinks[1].url};
   EXPECT_EQ(main.opened, expected);
+}
+
+// Lines whose text changes after the page was laid out (counts, the last
+// access) still show whole, on more lines where there is room, or end in an
+// ellipsis with the whole text as a tooltip; never cut mid-letter.
+TEST_F(ParametersPageTest, LinesSetLaterShowWholeOrEndInAnEllipsis) {
+  Open();
+  ShowWindow(page.TabSheet10, SW_SHOW);
+  page.SetCounts(1234567890, 2147483647);
+  for (HWND line : {page.Label24, page.Label25}) {
+    RECT box;
+    GetClientRect(line, &box);
+    const SIZE need = CaptionNeed(line);
+    const bool oneLine = need.cx <= box.right;
+    const bool wrapped = box.bottom >= 2 * need.cy;
+    const bool ellipsis = (GetWindowLongA(line, GWL_STYLE) & SS_ENDELLIPSIS) != 0;
+    EXPECT_TRUE(oneLine || wrapped || ellipsis)
+        << Text(line) << " needs " << need.cx << " in " << box.right << "x" << box.bottom;
+  }
 }
 
 }  // namespace
