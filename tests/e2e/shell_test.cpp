@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "notes/shell_state.h"
+#include "resource_ids.h"
 #include "e2e/driver.h"
 #include "support/file_image.h"
 
@@ -334,6 +335,33 @@ TEST(Shell, TrayIconComesBackWhenExplorerRestarts) {
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(Scenario::WaitExit(p), 0);
   EXPECT_FALSE(shellHasIcon()) << "removed at the end";
+}
+
+// Width and bit depth of one RT_ICON image: a DIB or, for large sizes, a PNG.
+std::pair<int, int> IconImageSize(HMODULE exe, int id) {
+  HRSRC res = FindResourceA(exe, MAKEINTRESOURCEA(id), RT_ICON);
+  const auto* data = res ? static_cast<const BYTE*>(LockResource(LoadResource(exe, res))) : nullptr;
+  if (!data || SizeofResource(exe, res) < 40) return {0, 0};
+  if (memcmp(data, "\x89PNG", 4) == 0)  // IHDR: big-endian width; colour type 6 is RGBA
+    return {data[16] << 24 | data[17] << 16 | data[18] << 8 | data[19], data[25] == 6 ? 32 : data[24]};
+  const auto* dib = reinterpret_cast<const BITMAPINFOHEADER*>(data);
+  return {dib->biWidth, dib->biBitCount};
+}
+
+TEST(Shell, TheIconHoldsAnImageDrawnForEachSizeWindowsAsks) {
+  // Tray, title bar and taskbar at 100 to 200 %, Explorer's big views: each
+  // gets an image of its own size with alpha, none stretched from another.
+  HMODULE exe = LoadLibraryExA(PNB_EXE_PATH, nullptr,
+                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(exe, nullptr);
+  HRSRC group = FindResourceA(exe, MAKEINTRESOURCEA(IDI_APP), RT_GROUP_ICON);
+  ASSERT_NE(group, nullptr);
+  auto* dir = static_cast<BYTE*>(LockResource(LoadResource(exe, group)));
+  for (int size : {16, 20, 24, 32, 40, 48, 64, 256}) {
+    const int id = LookupIconIdFromDirectoryEx(dir, TRUE, size, size, LR_DEFAULTCOLOR);
+    EXPECT_EQ(IconImageSize(exe, id), std::make_pair(size, 32)) << size << " px";
+  }
+  FreeLibrary(exe);
 }
 
 }  // namespace
