@@ -70,20 +70,76 @@ int RoomBelow(const std::vector<CaptionBox>& all, size_t self, const Box& wide, 
   return std::max(bottom, all[self].box.Bottom());
 }
 
+// The room won by moving the nearest neighbour on one side along into the
+// free room beyond it (a short label between an edit and a list at the
+// edge): true with the grown box and the neighbour's new place when that
+// holds the caption.
+bool PushedWide(const std::vector<CaptionBox>& all, size_t self, int parentWidth, int gap,
+                bool leftwards, Box& grown, size_t& neighbour, Box& moved) {
+  const Box& b = all[self].box;
+  const int need = all[self].needWidth;
+  bool found = false;
+  for (size_t j = 0; j < all.size(); ++j) {
+    const Box& o = all[j].box;
+    if (j == self || !all[j].visible || !RowsMeet(b, o)) continue;
+    const bool beside = leftwards ? o.Right() <= b.x : o.x >= b.Right();
+    if (!beside) continue;
+    const bool nearer = !found || (leftwards ? o.Right() > all[neighbour].box.Right()
+                                             : o.x < all[neighbour].box.x);
+    if (nearer) neighbour = j;
+    found = true;
+  }
+  if (!found) return false;
+  const Box& n = all[neighbour].box;
+  // The neighbour keeps its own width; its own free room is what it can give.
+  const Box beyond = Widened(all, neighbour, parentWidth, gap, leftwards);
+  const int slack = leftwards ? n.x - beyond.x : beyond.Right() - n.Right();
+  const Box own = Widened(all, self, parentWidth, gap, !leftwards);  // the far side
+  grown = own;
+  if (leftwards) {
+    grown.x = own.Right() - need;
+    grown.width = need;
+    const int shift = std::max(0, n.Right() + gap - grown.x);
+    if (shift > slack) return false;
+    moved = n;
+    moved.x -= shift;
+  } else {
+    grown.width = need;
+    const int shift = std::max(0, grown.Right() + gap - n.x);
+    if (shift > slack) return false;
+    moved = n;
+    moved.x += shift;
+  }
+  return true;
+}
+
+// Grows out[self] by moving a neighbour along (see PushedWide), away from
+// its aligned edge first, among the boxes as fitted so far.
+bool Pushed(const std::vector<CaptionBox>& all, std::vector<FittedBox>& out, size_t self,
+            int parentWidth, int gap) {
+  std::vector<CaptionBox> now = all;
+  for (size_t j = 0; j < now.size(); ++j) now[j].box = out[j].box;
+  for (const bool leftwards : {!all[self].alignRight, all[self].alignRight}) {
+    Box grown, moved;
+    size_t neighbour = 0;
+    if (!PushedWide(now, self, parentWidth, gap, leftwards, grown, neighbour, moved)) continue;
+    out[self].box = grown;
+    out[neighbour].box = moved;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<FittedBox> FitCaptions(const std::vector<CaptionBox>& children, int parentWidth,
                                    int parentHeight, int gap) {
-  std::vector<FittedBox> out;
-  out.reserve(children.size());
+  std::vector<FittedBox> out(children.size());
+  for (size_t i = 0; i < children.size(); ++i) out[i].box = children[i].box;
   for (size_t i = 0; i < children.size(); ++i) {
     const CaptionBox& c = children[i];
-    FittedBox f;
-    f.box = c.box;
-    if (!c.visible || c.needWidth <= c.box.width) {
-      out.push_back(f);
-      continue;
-    }
+    FittedBox& f = out[i];
+    if (!c.visible || c.needWidth <= c.box.width) continue;
     // Away from the aligned edge first: the text stays where it starts.
     const Box wide = Widened(children, i, parentWidth, gap, c.alignRight);
     const Box other = Widened(children, i, parentWidth, gap, !c.alignRight);
@@ -93,7 +149,9 @@ std::vector<FittedBox> FitCaptions(const std::vector<CaptionBox>& children, int 
       f.box.width = c.needWidth;
       if (left) f.box.x = c.box.Right() - c.needWidth;
       f.fit = CaptionFit::Grown;
-    } else if (c.wrappedHeight &&
+      continue;
+    }
+    if (c.wrappedHeight &&
                c.box.y + c.wrappedHeight(c.box.width) <= RoomBelow(children, i, c.box, parentHeight, gap)) {
       // More lines in its own width, where the layout shows them.
       f.box.height = std::max(c.box.height, c.wrappedHeight(c.box.width));
@@ -103,11 +161,12 @@ std::vector<FittedBox> FitCaptions(const std::vector<CaptionBox>& children, int 
       f.box = wide;
       f.box.height = std::max(c.box.height, c.wrappedHeight(wide.width));
       f.fit = CaptionFit::Wrapped;
+    } else if (Pushed(children, out, i, parentWidth, gap)) {
+      f.fit = CaptionFit::Grown;
     } else {
       // Left as it stands; the control shows what it can.
       f.fit = CaptionFit::Cut;
     }
-    out.push_back(f);
   }
   return out;
 }

@@ -47,6 +47,8 @@ bool HasOneLineCaption(HWND hwnd) {
   const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
   if (Is(hwnd, "Static")) return (style & SS_TYPEMASK) <= SS_RIGHT;
   if (Is(hwnd, "Button")) return (style & BS_TYPEMASK) != BS_GROUPBOX;
+  // A closed drop-down list shows its choice on one line.
+  if (Is(hwnd, WC_COMBOBOXA)) return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST;
   return Is(hwnd, DATETIMEPICK_CLASSA);
 }
 
@@ -64,7 +66,9 @@ SIZE TextIn(HWND control, const std::string& text, int wrapWidth) {
 int LineHeight(HWND control) { return TextIn(control, "Ag", 0).cy; }
 
 void CheckCaption(HWND c) {
-  if (!HasOneLineCaption(c) || (WindowTextOf(c).empty() && !Is(c, DATETIMEPICK_CLASSA))) return;
+  if (!HasOneLineCaption(c) ||
+      (WindowTextOf(c).empty() && !Is(c, DATETIMEPICK_CLASSA) && !Is(c, WC_COMBOBOXA)))
+    return;
   const Box b = InParent(c);
   const SIZE need = CaptionNeed(c);
   if (b.height >= 2 * LineHeight(c) && !Is(c, DATETIMEPICK_CLASSA)) {

@@ -52,6 +52,11 @@ const Row kRows[] = {
     {"edit before", {280, 150, 40, 21}, 0, false, false, true, CaptionFit::Fits},
     {"label of the next edit", {380, 154, 30, 16}, 50, false, false, true, CaptionFit::Grown},
     {"its edit", {412, 150, 50, 21}, 0, false, false, true, CaptionFit::Fits},
+    // A list at the edge with a short label before it: the label moves
+    // into the room after the arrows, the list grows into its place.
+    {"arrows", {200, 95, 60, 20}, 0, false, false, true, CaptionFit::Fits},
+    {"label between", {302, 97, 36, 16}, 30, false, false, true, CaptionFit::Fits},
+    {"list at the edge", {340, 95, 121, 20}, 150, false, false, true, CaptionFit::Grown},
 };
 constexpr Box kParent{0, 0, 465, 213};
 constexpr int kGap = 4;
