@@ -68,9 +68,13 @@ PopupWindow NoteDisplay::CreatePopup(const PopupFill& fill) {
 
 void NoteDisplay::ShowPopup(PopupWindow& popup) {
   // On top of what came before, but the user's typing keeps its window.
-  if (popup && popup->hwnd())
-    SetWindowPos(popup->hwnd(), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  if (!popup || !popup->hwnd()) return;
+  SetWindowPos(popup->hwnd(), HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  // Painted now: the popup does not erase its background, so until its
+  // paint it would show an empty black sheet, for as long as the run that
+  // shows the next popups keeps the message loop waiting.
+  UpdateWindow(popup->hwnd());
 }
 
 void NoteDisplay::SetTrayTip(const std::string& tip) {

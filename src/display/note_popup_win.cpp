@@ -66,20 +66,35 @@ struct PopupKit {
   HBRUSH paperBrush = nullptr;
   HBRUSH fieldBrush = nullptr;
   HDC measureDc = nullptr;  // text sizes need a font, not a window
-  // The sizes of the fixed labels, for the texts they were measured with.
+  // The sizes of the fixed labels, for the texts and scale they were
+  // measured at.
   std::string measuredTexts;
+  int measuredDpi = 0;
   PopupMeasures measures;
 };
 
 PopupKit& Kit();
 
-TextSize MeasureText(HDC dc, HFONT font, const std::string& text) {
+// The size of text in font, in the font's own pixels as drawn at dpi: the
+// popup paints in its own pixels scaled to the screen's, where a glyph's
+// advance is rounded at the screen's size and may come out a pixel wider.
+TextSize MeasureText(HDC dc, HFONT font, const std::string& text, int dpi = kBaseDpi) {
+  if (dpi != kBaseDpi) {
+    SetGraphicsMode(dc, GM_ADVANCED);
+    const FLOAT s = static_cast<FLOAT>(dpi) / kBaseDpi;
+    const XFORM scale = {s, 0, 0, s, 0, 0};
+    SetWorldTransform(dc, &scale);
+  }
   HGDIOBJ old = SelectObject(dc, font);
   SIZE size = {};
   GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
   TEXTMETRICA tm = {};
   GetTextMetricsA(dc, &tm);
   SelectObject(dc, old);
+  if (dpi != kBaseDpi) {
+    ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
+    SetGraphicsMode(dc, GM_COMPATIBLE);
+  }
   return {size.cx, std::max<int>(size.cy, tm.tmHeight)};
 }
 
@@ -116,26 +131,29 @@ PopupKit& Kit() {
   return *kit;
 }
 
-// The fixed labels' sizes, measured again only when the language's texts
-// differ from the last ones measured; the title is measured on its own.
-PopupMeasures FixedMeasures(const LanguageTable& lang) {
+// The fixed labels' sizes as drawn at dpi, measured again only when the
+// language's texts or the scale differ from the last ones measured; the
+// title is measured on its own.
+PopupMeasures FixedMeasures(const LanguageTable& lang, int dpi) {
   PopupKit& kit = Kit();
   const std::string showAgain = lang.Text("btn_showAgain"), addNote = lang.Text("btn_addNote"),
                     close = lang.Text("btn_Close");
   std::string texts = showAgain + '\n' + addNote + '\n' + close;
-  if (texts != kit.measuredTexts) {
+  if (texts != kit.measuredTexts || dpi != kit.measuredDpi) {
     HDC dc = kit.measureDc;
     PopupMeasures m;
     HFONT addWidthFont = MakeFont(kit.font.name, 9, kit.font.bold);
-    m.addNoteWidth = MeasureText(dc, addWidthFont, " " + addNote + " ").width;
+    m.addNoteWidth = MeasureText(dc, addWidthFont, " " + addNote + " ", dpi).width;
     DeleteObject(addWidthFont);
-    m.label0 = MeasureText(dc, kit.labelFont, showAgain);
-    m.label1 = MeasureText(dc, kit.addFont, addNote);
-    m.label2 = MeasureText(dc, kit.labelFont, close);
-    m.label3 = MeasureText(dc, kit.labelFont, "");
-    m.hideMark = MeasureText(dc, kit.hideFont, "-");
+    m.label0 = MeasureText(dc, kit.labelFont, showAgain, dpi);
+    m.label1 = MeasureText(dc, kit.addFont, addNote, dpi);
+    m.label1Hover = MeasureText(dc, kit.addFontBold, addNote, dpi);
+    m.label2 = MeasureText(dc, kit.labelFont, close, dpi);
+    m.label3 = MeasureText(dc, kit.labelFont, "", dpi);
+    m.hideMark = MeasureText(dc, kit.hideFont, "-", dpi);
     kit.measures = m;
     kit.measuredTexts = std::move(texts);
+    kit.measuredDpi = dpi;
   }
   return kit.measures;
 }
@@ -197,8 +215,7 @@ static LRESULT CALLBACK NoCaret(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 }
 
 void TNotesWin::FormCreate() {
-  PopupMeasures m = FixedMeasures(lang_);
-  layout_ = LayOutPopup(m);
+  layout_ = LayOutPopup(FixedMeasures(lang_, dpi_));
 
   const PopupRect t = ToDevice(layout_.Memo1);
   memo_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY,
@@ -243,7 +260,7 @@ void TNotesWin::Fill(HWND mainWindow, const PopupFill& fill) {
 void TNotesWin::SetNoteTitle(const std::string& text) {
   Invalidate(layout_.Label3);
   title_ = text;
-  layout_.Label3 = TitleRect(MeasureText(Kit().measureDc, labelFont_, title_));
+  layout_.Label3 = TitleRect(MeasureText(Kit().measureDc, labelFont_, title_, dpi_));
   Invalidate(layout_.Label3);
 }
 
@@ -360,9 +377,11 @@ void TNotesWin::OnDpiChanged(int dpi, const RECT& suggested) {
   SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   if (dpi == dpi_ || !memo_) return;
-  // The popup's own pixels stay; its children and the note's font follow
-  // the screen's new scale.
+  // The popup's own size stays; its labels are measured again as drawn at
+  // the new scale, and its children and the note's font follow it.
   dpi_ = dpi;
+  layout_ = LayOutPopup(FixedMeasures(lang_, dpi_));
+  layout_.Label3 = TitleRect(MeasureText(Kit().measureDc, labelFont_, title_, dpi_));
   const PopupRect t = ToDevice(layout_.Memo1), c = ToDevice(layout_.CheckBox1);
   MoveWindow(memo_, t.x, t.y, t.width, t.height, FALSE);
   MoveWindow(checkBox_, c.x, c.y, c.width, c.height, FALSE);
@@ -521,8 +540,7 @@ void TNotesWin::SetHover(Part part) {
   auto rectOf = [this](Part p) -> PopupRect {
     switch (p) {
       case kShowAgain: return layout_.Label0;
-      case kAddNote: return {layout_.Label1.x, layout_.Label1.y, layout_.Label1.width + 8,
-                             layout_.Label1.height};  // bold is wider
+      case kAddNote: return layout_.Label1;  // it holds the label bold too
       case kClose: return layout_.Label2;
       case kHide: return layout_.Label5;
       default: return {};

@@ -67,6 +67,12 @@ public:
   HWND Memo1() const { return memo_; }
   HWND CheckBox1() const { return checkBox_; }
   const std::string& FontName() const { return font_.name; }
+  // The fonts the drawn labels are painted in, in the popup's own pixels:
+  // the show-again and close labels and the title; the add-a-note label at
+  // rest or under the mouse; the "-" marks.
+  HFONT LabelFont() const { return labelFont_; }
+  HFONT AddNoteFont(bool hover) const { return hover ? addFontBold_ : addFont_; }
+  HFONT HideMarkFont() const { return hideFont_; }
   // Draws the popup's own surface (skin and drawn components) into dc.
   void PaintSurface(HDC dc);
 

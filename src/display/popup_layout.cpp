@@ -22,7 +22,8 @@ PopupLayout LayOutPopup(const PopupMeasures& m) {
   l.ImgAddLeft = {19, 150, 15, 15};
   l.ImgAddCenter = {l.ImgAddLeft.right(), 150, m.addNoteWidth, 15};
   l.ImgAddRight = {l.ImgAddCenter.right(), 150, 3, 15};
-  l.Label1 = {l.ImgAddCenter.x + 2, 152, m.label1.width, m.label1.height};
+  l.Label1 = {l.ImgAddCenter.x + 2, 152, std::max(m.label1.width, m.label1Hover.width),
+              std::max(m.label1.height, m.label1Hover.height)};
   l.Label3 = TitleRect(m.label3);
   const int memoY = l.Label3.bottom() + 5;
   l.Memo1 = {kEdgeWidth, memoY, kPopupWidth - 2 * kEdgeWidth - 13,

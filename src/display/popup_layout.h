@@ -30,6 +30,7 @@ struct PopupMeasures {
   int addNoteWidth = 0;  // " " + btn_addNote + " " at size 9
   TextSize label0;       // btn_showAgain
   TextSize label1;       // btn_addNote at size 7
+  TextSize label1Hover;  // btn_addNote at size 7 bold, as under the mouse
   TextSize label2;       // btn_Close
   TextSize label3;       // the title
   TextSize hideMark;     // "-" bold at size 24
@@ -42,7 +43,8 @@ constexpr int kEdgeWidth = 20;     // imgVertLeft, ImgVertRight
 constexpr int kArrowWidth = 11;
 constexpr int kArrowHeight = 15;
 
-// Every component's place, in popup client pixels.
+// Every component's place, in popup client pixels. A label's box holds its
+// text as drawn: the add-a-note label's holds it bold too.
 struct PopupLayout {
   PopupRect imgVertLeft, ImgVertRight;
   PopupRect ImgAddLeft, ImgAddCenter, ImgAddRight;

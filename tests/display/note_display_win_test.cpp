@@ -72,6 +72,9 @@ TEST(NoteDisplay, DueNotesOpenVisiblePopupsInCascadeCaptionedWithTheirIndexes) {
     EXPECT_EQ(r.left, at);
     EXPECT_EQ(r.top, at);
     EXPECT_TRUE(IsWindowVisible(d.Popup(i).hwnd()));
+    // Drawn as it shows, before the run returns to the message loop: a
+    // screen read meanwhile finds the popup, not an unpainted black sheet.
+    EXPECT_FALSE(GetUpdateRect(d.Popup(i).hwnd(), nullptr, FALSE)) << "waits for its paint";
     char caption[16];
     GetWindowTextA(d.Popup(i).hwnd(), caption, sizeof caption);
     EXPECT_EQ(caption, std::to_string(indexes[i]));

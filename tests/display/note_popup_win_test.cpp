@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/controls_win.h"
 
@@ -30,7 +34,10 @@ struct Popup {
   MainStandIn main;
   std::unique_ptr<TNotesWin> win = std::make_unique<TNotesWin>(lang);
 
-  explicit Popup(const std::string& text = "one line", bool onTime = true) {
+  // languageFile: a language file to load first; empty keeps the built-in texts.
+  explicit Popup(const std::string& text = "one line", bool onTime = true,
+                 const std::string& languageFile = "") {
+    if (!languageFile.empty()) EXPECT_EQ(LoadLanguageFile(lang, languageFile), 0) << languageFile;
     EXPECT_TRUE(win->Create(main.hwnd));
     PopupFill fill;
     fill.noteIndex = 7;
@@ -240,6 +247,140 @@ TEST(NotePopup, LabelsToggleTheBoxAndAskForTheMainWindow) {
   EXPECT_TRUE(p.win->ShowAgainTicked());
   EXPECT_TRUE(IsWindowEnabled(p.win->CheckBox1()));
 }
+
+// What text in font covers when the popup paints it at dpi, in the popup's
+// own pixels from the point it is drawn at: the box it measures and the
+// pixels it inks.
+struct Painted {
+  PopupRect box, ink;
+};
+
+Painted PaintAlone(HFONT font, const std::string& text, int dpi) {
+  constexpr int kRoom = 600, kAt = 50;  // in the popup's pixels
+  const int side = MulDiv(kRoom, dpi, 96);
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof info.bmiHeader, side, -side, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ oldBmp = SelectObject(dc, bmp);
+  PatBlt(dc, 0, 0, side, side, WHITENESS);
+  // As the popup paints: in its own pixels, scaled to the screen's.
+  SetGraphicsMode(dc, GM_ADVANCED);
+  const FLOAT s = static_cast<FLOAT>(dpi) / 96;
+  const XFORM scale = {s, 0, 0, s, 0, 0};
+  SetWorldTransform(dc, &scale);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SIZE extent = {};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, kAt, kAt, text.c_str(), static_cast<int>(text.size()));
+  GdiFlush();
+  int left = side, top = side, right = -1, bottom = -1;
+  const auto* px = static_cast<const uint32_t*>(bits);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      if ((px[y * side + x] & 0xFFFFFF) != 0xFFFFFF) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBmp);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  Painted p;
+  p.box = {0, 0, extent.cx, extent.cy};
+  // Device pixels back to the popup's, outwards.
+  if (right >= 0)
+    p.ink = {left * 96 / dpi - kAt, top * 96 / dpi - kAt,
+             ((right + 1) * 96 + dpi - 1) / dpi - left * 96 / dpi,
+             ((bottom + 1) * 96 + dpi - 1) / dpi - top * 96 / dpi};
+  return p;
+}
+
+bool Overlap(const PopupRect& a, const PopupRect& b) {
+  return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.right() &&
+         b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+std::string Where(const PopupRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
+
+class PopupCaptions : public ::testing::TestWithParam<std::tuple<int, const char*>> {
+protected:
+  void TearDown() override { OverrideDpi(0); }
+};
+
+// Every label the popup paints shows whole in its box (the add-a-note label
+// bold, as under the mouse), on the popup, apart from the other labels and
+// the text box and show-again box.
+TEST_P(PopupCaptions, EachLabelFitsItsBoxOnThePopupApartFromTheOthers) {
+  const int dpi = std::get<0>(GetParam());
+  const std::string language = std::get<1>(GetParam());
+  OverrideDpi(dpi);
+  Popup p("one line", true, language.empty() ? "" : PNB_LANG_DIR "/" + language + ".lng");
+  ShowWindow(p.hwnd(), SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(IsWindowVisible(p.win->CheckBox1())) << "the show-again label shows";
+  RECT client;
+  GetClientRect(p.hwnd(), &client);
+  ASSERT_EQ(client.right, MulDiv(kPopupWidth, dpi, 96));
+  const PopupLayout& l = p.win->Layout();
+  const PopupRect popup = {0, 0, kPopupWidth, kPopupHeight};
+
+  struct Label {
+    const char* name;
+    PopupRect at;
+    HFONT font;
+    std::string text;
+  };
+  const std::vector<Label> labels = {
+      {"show again", l.Label0, p.win->LabelFont(), p.lang.Text("btn_showAgain")},
+      {"add a note", l.Label1, p.win->AddNoteFont(true), p.lang.Text("btn_addNote")},
+      {"add a note at rest", l.Label1, p.win->AddNoteFont(false), p.lang.Text("btn_addNote")},
+      {"close", l.Label2, p.win->LabelFont(), p.lang.Text("btn_Close")},
+      {"title", l.Label3, p.win->LabelFont(), "  Title  "},
+      {"hide mark", l.Label5, p.win->HideMarkFont(), "-"},
+  };
+  // What each shows, for the overlap check: a label its box, the hide mark
+  // (its box reaches above the popup, for the dash to sit in the header)
+  // its ink; the shadow of the mark lies under it on purpose.
+  std::vector<std::pair<std::string, PopupRect>> shown = {
+      {"text box", l.Memo1}, {"show-again box", l.CheckBox1}};
+  for (const Label& label : labels) {
+    SCOPED_TRACE(std::string(label.name) + " \"" + label.text + "\" at " + Where(label.at));
+    const Painted painted = PaintAlone(label.font, label.text, dpi);
+    EXPECT_LE(painted.box.width, label.at.width) << "cut";
+    EXPECT_LE(painted.box.height, label.at.height) << "cut";
+    const PopupRect ink = {label.at.x + painted.ink.x, label.at.y + painted.ink.y,
+                           painted.ink.width, painted.ink.height};
+    EXPECT_GE(ink.x, 0) << Where(ink);
+    EXPECT_GE(ink.y, 0) << Where(ink);
+    EXPECT_LE(ink.right(), popup.right()) << Where(ink);
+    EXPECT_LE(ink.bottom(), popup.bottom()) << Where(ink);
+    const bool mark = label.font == p.win->HideMarkFont();
+    if (!mark) {
+      EXPECT_GE(label.at.x, 0);
+      EXPECT_GE(label.at.y, 0);
+      EXPECT_LE(label.at.right(), popup.right());
+      EXPECT_LE(label.at.bottom(), popup.bottom());
+    }
+    if (label.font != p.win->AddNoteFont(false)) shown.push_back({label.name, mark ? ink : label.at});
+  }
+  EXPECT_TRUE(l.ImgAddCenter.x <= l.Label1.x && l.Label1.right() <= l.ImgAddCenter.right())
+      << "the strip holds its label";
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+          << shown[i].first << " at " << Where(shown[i].second) << " over " << shown[j].first
+          << " at " << Where(shown[j].second);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PopupCaptions,
+                         ::testing::Combine(::testing::Values(96, 144),
+                                            ::testing::Values("", "English")));
 
 // Posts the button's release to the popup from inside its own wait.
 HWND g_releaseTarget = nullptr;

@@ -49,6 +49,16 @@ TEST(PopupLayout, EveryComponentAtItsPlace) {
   }
 }
 
+// The add-a-note label turns bold under the mouse: its box holds the bold
+// text, which stays inside its strip.
+TEST(PopupLayout, AddNoteBoxHoldsItsLabelBold) {
+  PopupMeasures m = Sample();
+  m.label1Hover = {86, 12};
+  const PopupLayout l = LayOutPopup(m);
+  EXPECT_TRUE(l.Label1 == (PopupRect{36, 152, 86, 12}));
+  EXPECT_LE(l.Label1.right(), l.ImgAddCenter.right());
+}
+
 // The title is opaque: it must never reach over the edge strips, whatever
 // the length of a title with its date.
 TEST(TitleRect, CentredOnThePaperOrCutToItsWidth) {
