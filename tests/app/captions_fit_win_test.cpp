@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -182,7 +183,17 @@ void WalkEveryPage(HWND form) {
     if (!Is(tree, WC_TREEVIEWA)) continue;
     SelectTab(tabs.front(), 2);
     for (HTREEITEM node : Nodes(tree)) {
+      // A click on the node's text: the pointer over it, then the tree's
+      // notification (the selection alone does not switch pages).
+      RECT r;
+      memcpy(&r, &node, sizeof node);
+      ASSERT_TRUE(SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+      POINT pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+      ClientToScreen(tree, &pt);
+      SetCursorPos(pt.x, pt.y);
       SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node));
+      NMHDR nm = {tree, static_cast<UINT_PTR>(GetDlgCtrlID(tree)), static_cast<UINT>(NM_CLICK)};
+      SendMessageA(GetParent(tree), WM_NOTIFY, nm.idFrom, reinterpret_cast<LPARAM>(&nm));
       CheckWhatShows(form);
     }
   }
