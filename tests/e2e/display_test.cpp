@@ -425,6 +425,9 @@ TEST(Display, AtTheScreensScaleEverythingGrowsWithIt) {
     EXPECT_EQ(popups[k].r.right - popups[k].r.left, S(434));
     EXPECT_EQ(popups[k].r.bottom - popups[k].r.top, S(200));
   }
+  const char* shots = getenv("PNB_SCREENSHOT_DIR");
+  const std::string shot = shots ? std::string(shots) + "\\scaled-" + scaled : "";
+  if (shots) SaveScreen(shot + "-popups.bmp");
   // The close label is where the scaled popup draws it.
   Click(popups[2].hwnd, S(434 - 10), S(181));
   EXPECT_EQ(WaitPopups(p, 2).size(), 2u);
@@ -444,6 +447,10 @@ TEST(Display, AtTheScreensScaleEverythingGrowsWithIt) {
   WaitUntil([&] { return GetWindowRect(menu, &r) && r.right - r.left >= S(150); });
   EXPECT_GE(r.right - r.left, S(150)) << "the tray menu's items are wider";
   EXPECT_LT(r.right - r.left, S(150 + 20));
+  if (shots) {
+    Sleep(1000);  // the window paints while the menu waits
+    SaveScreen(shot + "-main-and-tray-menu.bmp");
+  }
   PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
   Quit(p);
   EXPECT_EQ(Scenario::WaitExit(p, 30000), 0);

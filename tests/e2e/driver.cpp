@@ -215,4 +215,30 @@ double TodayValue() {
   return static_cast<double>(v.QuadPart / 864000000000ULL) - 109205.0;
 }
 
+void SaveScreen(const std::string& path) {
+  HDC screen = GetDC(nullptr);
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+  SelectObject(mem, old);
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof info;
+  info.biWidth = w;
+  info.biHeight = -h;  // top row first
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::string pixels(static_cast<size_t>((w * 3 + 3) & ~3) * h, '\0');
+  GetDIBits(mem, bmp, 0, h, &pixels[0], reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(sizeof file + sizeof info + pixels.size()), 0,
+                           0, sizeof file + sizeof info};
+  WriteFileBytes(path, std::string(reinterpret_cast<char*>(&file), sizeof file) +
+                           std::string(reinterpret_cast<char*>(&info), sizeof info) + pixels);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+}
+
+
 }  // namespace pnbtest

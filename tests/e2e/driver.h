@@ -71,6 +71,9 @@ std::string WindowsPath(std::string path);
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The whole screen into a BMP file, for looking at a window by eye (the
+// tests that take pictures do so when PNB_SCREENSHOT_DIR names a folder).
+void SaveScreen(const std::string& path);
 // Today's date as the program counts it (days since 30 December 1899).
 double TodayValue();
 
