@@ -191,21 +191,6 @@ TEST(ShowDueNotes, NothingDueStillStampsTheOwnerAndTheTip) {
   EXPECT_EQ(r.model.KnownApps[0].lastShown, WorkedToday());
 }
 
-// Counts its readings: the run's cost must not grow a clock reading per
-// stored note.
-class CountingClock : public Clock {
-public:
-  explicit CountingClock(DateValue now) : now_(now) {}
-  DateValue Now() const override {
-    ++reads;
-    return now_;
-  }
-  mutable int reads = 0;
-
-private:
-  DateValue now_;
-};
-
 TEST(ShowDueNotes, TheClockIsReadAsOftenForAThousandNotesNotDueAsForOne) {
   int reads[2] = {};
   const size_t counts[2] = {1, 1000};

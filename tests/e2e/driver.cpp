@@ -1,5 +1,7 @@
 #include "e2e/driver.h"
 
+#include "notes/notes_file.h"
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -240,5 +242,14 @@ void SaveScreen(const std::string& path) {
   ReleaseDC(nullptr, screen);
 }
 
+
+std::vector<std::string> OwnerNames(const std::string& fileBytes) {
+  pnb::FileHeader header;
+  pnb::NotesModel model;
+  std::vector<std::string> names;
+  if (pnb::ParseNotesFile(fileBytes, {0, 0, 0}, header, model) < 0) return names;
+  for (const pnb::tNotesOwner& owner : model.KnownApps) names.push_back(owner.name);
+  return names;
+}
 
 }  // namespace pnbtest

@@ -71,6 +71,9 @@ std::string WindowsPath(std::string path);
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The owners a data file image names, in its order; none for a file the
+// program's reader refuses.
+std::vector<std::string> OwnerNames(const std::string& fileBytes);
 // The whole screen into a BMP file, for looking at a window by eye (the
 // tests that take pictures do so when PNB_SCREENSHOT_DIR names a folder).
 void SaveScreen(const std::string& path);

@@ -62,12 +62,7 @@ int RunSetup(const std::string& args) {
 
 // The owners the data file names, in its order.
 std::vector<std::string> Owners(const std::string& notesPath) {
-  pnb::FileHeader header;
-  pnb::NotesModel model;
-  std::vector<std::string> names;
-  if (pnb::ParseNotesFile(ReadFileBytes(notesPath), {0, 0, 0}, header, model) < 0) return names;
-  for (const auto& app : model.KnownApps) names.push_back(app.name);
-  return names;
+  return OwnerNames(ReadFileBytes(notesPath));
 }
 
 // The visible wizard window whose caption begins with title, or null.

@@ -437,11 +437,18 @@ TEST(Parameters, PreferencesAreWrittenBackAfterTheClose) {
   EXPECT_EQ(ReadRegistryString(kSettingsKey, "rKeepRun"), "1");
 }
 
+// The English and French language files beside the scenario's program.
+bool CopyLanguageFiles(const Scenario& s) {
+  for (const char* name : {"English.lng", "Français.lng"})
+    if (!CopyFileA(WindowsPath(std::string(PNB_LANG_DIR) + "/" + name).c_str(),
+                   (s.Dir() + name).c_str(), FALSE))
+      return false;
+  return true;
+}
+
 TEST(Parameters, SwitchingLanguageChangesEveryPageAtOnceAndFrenchComesBack) {
   Scenario s;
-  for (const char* name : {"English.lng", "Français.lng"})
-    ASSERT_TRUE(CopyFileA(WindowsPath(std::string(PNB_LANG_DIR) + "/" + name).c_str(),
-                          (s.Dir() + name).c_str(), FALSE));
+  ASSERT_TRUE(CopyLanguageFiles(s));
   Program app(s);
   ASSERT_TRUE(app.Start());
   pnb::LanguageTable french, english;
@@ -474,9 +481,7 @@ TEST(Parameters, SwitchingLanguageChangesEveryPageAtOnceAndFrenchComesBack) {
 
 TEST(Parameters, SwitchingLanguageRepaintsTheTabsAndTheCaptionBarAtOnce) {
   Scenario s;
-  for (const char* name : {"English.lng", "Français.lng"})
-    ASSERT_TRUE(CopyFileA(WindowsPath(std::string(PNB_LANG_DIR) + "/" + name).c_str(),
-                          (s.Dir() + name).c_str(), FALSE));
+  ASSERT_TRUE(CopyLanguageFiles(s));
   Program app(s);
   ASSERT_TRUE(app.Start());
   app.ShowParametersTab();

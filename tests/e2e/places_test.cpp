@@ -36,22 +36,6 @@ bool ExistsWide(const std::string& path) {
   return GetFileAttributesW(W(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// The owner names of a data file.
-std::vector<std::string> Owners(const std::string& bytes) {
-  std::vector<std::string> names;
-  if (bytes.size() < 31) return names;
-  int32_t count;
-  memcpy(&count, bytes.data() + 27, 4);
-  size_t pos = 31;
-  for (int32_t i = 0; i < count && pos + 4 <= bytes.size(); ++i) {
-    int32_t len;
-    memcpy(&len, bytes.data() + pos, 4);
-    names.push_back(bytes.substr(pos + 4, len > 0 ? len : 0));
-    pos += 4 + (len > 0 ? len : 0) + 12;
-  }
-  return names;
-}
-
 // Runs a Linux command line through /bin/sh (Wine starts a Linux program
 // given by its Linux path); its exit code, or -1.
 int Shell(const std::string& command) {
@@ -147,7 +131,7 @@ TEST_F(Places, ALockedFolderKeepsTheNotesInTheUsersApplicationData) {
   ASSERT_FALSE(ExistsWide(AppDataNotes()));
 
   ASSERT_TRUE(folder.RunAndClose("ADDPRIVATE FirstApp")) << "no message, a clean end";
-  EXPECT_EQ(Owners(ReadWide(AppDataNotes())), (std::vector<std::string>{"Pinnacleboard", "FirstApp"}));
+  EXPECT_EQ(OwnerNames(ReadWide(AppDataNotes())), (std::vector<std::string>{"Pinnacleboard", "FirstApp"}));
   EXPECT_FALSE(ExistsWide(folder.Dir() + "PnbNotes.dat"));
   EXPECT_EQ(ReadRegistryString(kSettingsKey, "rLang"), "Fran\xE7" "ais") << "the user's own key";
   bool inMachine = true;
@@ -155,7 +139,7 @@ TEST_F(Places, ALockedFolderKeepsTheNotesInTheUsersApplicationData) {
   EXPECT_FALSE(inMachine);
 
   ASSERT_TRUE(folder.RunAndClose("ADDPRIVATE SecondApp"));
-  EXPECT_EQ(Owners(ReadWide(AppDataNotes())),
+  EXPECT_EQ(OwnerNames(ReadWide(AppDataNotes())),
             (std::vector<std::string>{"Pinnacleboard", "FirstApp", "SecondApp"}));
 }
 
@@ -163,12 +147,12 @@ TEST_F(Places, NotesBesideALockedExeAreTakenOver) {
   Folder folder(kLockedName);
   ASSERT_TRUE(folder.RunAndClose("ADDPRIVATE Earlier")) << "written beside the exe first";
   const std::string beside = ReadWide(folder.Dir() + "PnbNotes.dat");
-  ASSERT_EQ(Owners(beside), (std::vector<std::string>{"Pinnacleboard", "Earlier"}));
+  ASSERT_EQ(OwnerNames(beside), (std::vector<std::string>{"Pinnacleboard", "Earlier"}));
   ASSERT_FALSE(ExistsWide(AppDataNotes()));
   if (!folder.Lock()) GTEST_SKIP() << "chattr cannot make a folder unwritable here";
 
   ASSERT_TRUE(folder.RunAndClose("ADDPRIVATE Later"));
-  EXPECT_EQ(Owners(ReadWide(AppDataNotes())),
+  EXPECT_EQ(OwnerNames(ReadWide(AppDataNotes())),
             (std::vector<std::string>{"Pinnacleboard", "Earlier", "Later"}));
   EXPECT_EQ(ReadWide(folder.Dir() + "PnbNotes.dat"), beside) << "the original stays";
 }
@@ -178,10 +162,10 @@ TEST_F(Places, AWritableFolderInAnyLettersKeepsTheNotesBesideTheExe) {
     SCOPED_TRACE(name);
     Folder folder(name);
     ASSERT_TRUE(folder.RunAndClose("ADDPRIVATE FirstApp"));
-    EXPECT_EQ(Owners(ReadWide(folder.Dir() + "PnbNotes.dat")),
+    EXPECT_EQ(OwnerNames(ReadWide(folder.Dir() + "PnbNotes.dat")),
               (std::vector<std::string>{"Pinnacleboard", "FirstApp"}));
     ASSERT_TRUE(folder.RunAndClose("ADDPRIVATE SecondApp")) << "and reads it back";
-    EXPECT_EQ(Owners(ReadWide(folder.Dir() + "PnbNotes.dat")),
+    EXPECT_EQ(OwnerNames(ReadWide(folder.Dir() + "PnbNotes.dat")),
               (std::vector<std::string>{"Pinnacleboard", "FirstApp", "SecondApp"}));
     EXPECT_FALSE(ExistsWide(AppDataNotes()));
     // The install record names the folder as the system spells it.

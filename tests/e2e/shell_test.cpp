@@ -17,22 +17,6 @@ namespace {
 
 constexpr size_t kHeader = 31;
 
-// Owners named in a data file image.
-std::vector<std::string> OwnerNames(const std::string& bytes) {
-  std::vector<std::string> names;
-  if (bytes.size() < kHeader) return names;
-  int32_t count;
-  memcpy(&count, bytes.data() + 27, 4);
-  size_t pos = kHeader;
-  for (int32_t i = 0; i < count && pos + 4 <= bytes.size(); ++i) {
-    int32_t len;
-    memcpy(&len, bytes.data() + pos, 4);
-    names.push_back(bytes.substr(pos + 4, len > 0 ? len : 0));
-    pos += 4 + (len > 0 ? len : 0) + 12;
-  }
-  return names;
-}
-
 // A data file of the running version with one weekly note of the program's
 // own, last accessed long ago. Its owner's notes were last shown on
 // lastShown: long ago, the note is due as a catch-up.

@@ -231,20 +231,6 @@ TEST(AfterDisplay, OneShotRecurringAndOutOfRangeKinds) {
   }
 }
 
-// Counts its readings, so a test can see how often a run asks the time.
-class CountingClock : public Clock {
-public:
-  explicit CountingClock(DateValue now) : now_(now) {}
-  DateValue Now() const override {
-    ++reads;
-    return now_;
-  }
-  mutable int reads = 0;
-
-private:
-  DateValue now_;
-};
-
 TEST(SelectDueNotes, TheDueTestOverTheListWithOneClockReading) {
   NotesModel model;
   model.KnownApps = {{kOwnName, 0, D(2024, 5, 6)}, {"App", 4, D(2024, 5, 14)}};

@@ -26,4 +26,18 @@ inline std::string Day(DateValue date) {
   return text;
 }
 
+// Counts its readings, so a test can see how often a run asks the time.
+class CountingClock : public Clock {
+public:
+  explicit CountingClock(DateValue now) : now_(now) {}
+  DateValue Now() const override {
+    ++reads;
+    return now_;
+  }
+  mutable int reads = 0;
+
+private:
+  DateValue now_;
+};
+
 }  // namespace pnb
